@@ -1,0 +1,29 @@
+// The Linux platform. Tests derive from it to redirect folders or inject faults.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vantorell::platform {
+
+class LinuxPlatform : public Platform {
+ public:
+  std::optional<std::string> env(std::string_view name) const override;
+  // APPDATA when set (so the Windows rule holds), else XDG_CONFIG_HOME, else ~/.config.
+  std::optional<std::filesystem::path> app_data_dir() const override;
+  // XDG_RUNTIME_DIR when set, else the system temporary folder.
+  std::filesystem::path temp_dir() const override;
+  Result<std::string> read_text_file(const std::filesystem::path& path) const override;
+  Status write_file(const std::filesystem::path& path, std::string_view bytes) override;
+  Status create_directories(const std::filesystem::path& path) override;
+  Result<Metadata> metadata(const std::filesystem::path& path) const override;
+  Status remove_file(const std::filesystem::path& path) override;
+  Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  Result<std::filesystem::path> current_executable() const override;
+  Status start_process(const std::filesystem::path& program) override;
+
+ protected:
+  // The home folder the user database gives, used when HOME is not set.
+  virtual std::optional<std::filesystem::path> home_from_user_database() const;
+};
+
+}  // namespace vantorell::platform

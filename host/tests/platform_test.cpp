@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using vantorell::platform::EntryKind;
+using vantorell::platform::LinuxPlatform;
+using vantorell::testing::FakePlatform;
+using vantorell::testing::TempDir;
+using vantorell::testing::write_bytes;
+
+TEST(AppDataDir, FollowsAppDataThenXdgThenHome) {
+  FakePlatform p;
+  p.user_database_home = "/from/passwd";
+  EXPECT_EQ(p.app_data_dir(), fs::path("/from/passwd/.config"));
+  p.vars["HOME"] = "/home/ana";
+  EXPECT_EQ(p.app_data_dir(), fs::path("/home/ana/.config"));
+  p.vars["XDG_CONFIG_HOME"] = "relative/ignored";
+  EXPECT_EQ(p.app_data_dir(), fs::path("/home/ana/.config"));
+  p.vars["XDG_CONFIG_HOME"] = "/xdg";
+  EXPECT_EQ(p.app_data_dir(), fs::path("/xdg"));
+  p.vars["APPDATA"] = "/appdata";
+  EXPECT_EQ(p.app_data_dir(), fs::path("/appdata"));
+  p.vars["APPDATA"] = "";  // set but empty is still the value
+  EXPECT_EQ(p.app_data_dir(), fs::path(""));
+  p.vars["APPDATA"] = "/bad\xFF";
+  EXPECT_EQ(p.app_data_dir(), std::nullopt);
+}
+
+TEST(AppDataDir, NoneWhenNothingNamesOne) {
+  FakePlatform p;
+  EXPECT_EQ(p.app_data_dir(), std::nullopt);
+}
+
+TEST(TempDirRule, RuntimeDirElseSystemTemp) {
+  struct P : LinuxPlatform {
+    std::map<std::string, std::string, std::less<>> vars;
+    std::optional<std::string> env(std::string_view n) const override {
+      auto it = vars.find(n);
+      return it == vars.end() ? std::nullopt : std::optional(it->second);
+    }
+  } p;
+  p.vars["XDG_RUNTIME_DIR"] = "/run/user/1000";
+  EXPECT_EQ(p.temp_dir(), fs::path("/run/user/1000"));
+  p.vars.clear();
+  EXPECT_EQ(p.temp_dir(), fs::temp_directory_path());
+}
+
+TEST(Files, ReadChecksUtf8AndReportsSystemErrors) {
+  TempDir dir;
+  LinuxPlatform p;
+  write_bytes(dir.path() / "ok", "h\xC3\xA9");
+  write_bytes(dir.path() / "bad", "\xFF\xFE");
+  EXPECT_EQ(p.read_text_file(dir.path() / "ok").value(), "h\xC3\xA9");
+  auto bad = p.read_text_file(dir.path() / "bad");
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error().message, "stream did not contain valid UTF-8");
+  auto missing = p.read_text_file(dir.path() / "missing");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "No such file or directory");
+  auto folder = p.read_text_file(dir.path());
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(folder.error().message, "Is a directory");
+}
+
+TEST(Files, WriteRenameRemoveAndMetadata) {
+  TempDir dir;
+  LinuxPlatform p;
+  const auto a = dir.path() / "sub" / "deeper";
+  ASSERT_TRUE(p.create_directories(a).ok());
+  ASSERT_TRUE(p.create_directories(a).ok());  // already there
+  ASSERT_TRUE(p.write_file(a / "f", "one").ok());
+  ASSERT_TRUE(p.write_file(a / "f", "1").ok());  // truncates
+  EXPECT_EQ(p.read_text_file(a / "f").value(), "1");
+  ASSERT_TRUE(p.rename(a / "f", a / "g").ok());
+  auto m = p.metadata(a / "g");
+  ASSERT_TRUE(m.ok());
+  EXPECT_EQ(m.value().kind, EntryKind::file);
+  EXPECT_TRUE(m.value().owned_by_current_user);
+  EXPECT_EQ(p.metadata(a).value().kind, EntryKind::directory);
+  fs::create_symlink(a / "g", a / "link");
+  EXPECT_EQ(p.metadata(a / "link").value().kind, EntryKind::symlink);
+  EXPECT_FALSE(p.remove_file(a).ok());  // never a folder
+  EXPECT_TRUE(p.remove_file(a / "g").ok());
+  EXPECT_FALSE(p.metadata(a / "g").ok());
+  // A file standing where a folder should be.
+  write_bytes(dir.path() / "file", "x");
+  EXPECT_FALSE(p.create_directories(dir.path() / "file" / "below").ok());
+  EXPECT_FALSE(p.create_directories(dir.path() / "file").ok());
+}
+
+TEST(Processes, StartsProgramsAndReportsWhatCannotStart) {
+  TempDir dir;
+  LinuxPlatform p;
+  const auto marker = dir.path() / "ran";
+  const auto script = dir.path() / "prog";
+  write_bytes(script, "#!/bin/sh\necho \"$#\" > '" + marker.string() + "'\n");
+  fs::permissions(script, fs::perms::owner_all);
+  ASSERT_TRUE(p.start_process(script).ok());
+  for (int i = 0; i < 200 && !fs::exists(marker); ++i) ::usleep(10000);
+  EXPECT_EQ(vantorell::testing::read_bytes(marker), "0\n");  // no arguments
+
+  const auto text = dir.path() / "text";
+  write_bytes(text, "not a program");
+  fs::permissions(text, fs::perms::owner_all);
+  EXPECT_FALSE(p.start_process(text).ok());
+  EXPECT_FALSE(p.start_process(dir.path()).ok());
+  EXPECT_FALSE(p.start_process(dir.path() / "missing").ok());
+}
+
+TEST(Processes, KnowsItsOwnExecutable) {
+  LinuxPlatform p;
+  auto exe = p.current_executable();
+  ASSERT_TRUE(exe.ok());
+  EXPECT_TRUE(exe.value().is_absolute());
+  EXPECT_EQ(exe.value().filename(), "vantorell_core_tests");
+}

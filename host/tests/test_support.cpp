@@ -1,0 +1,76 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace vantorell::testing {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "vantorell-test-XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  // Give back write rights that a test took away, so everything can go.
+  for (auto it = fs::recursive_directory_iterator(path_, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  fs::remove_all(path_, ec);
+}
+
+void write_bytes(const fs::path& p, std::string_view bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+namespace {
+bool listed(const std::vector<fs::path>& list, const fs::path& p) {
+  return std::find(list.begin(), list.end(), p) != list.end();
+}
+}  // namespace
+
+std::optional<std::string> FakePlatform::env(std::string_view name) const {
+  auto it = vars.find(name);
+  if (it == vars.end()) return std::nullopt;
+  return it->second;
+}
+
+platform::Status FakePlatform::write_file(const fs::path& path, std::string_view bytes) {
+  if (listed(unwritable, path) || listed(unwritable, path.parent_path())) {
+    return platform::error_from_errno(EACCES);
+  }
+  return LinuxPlatform::write_file(path, bytes);
+}
+
+platform::Status FakePlatform::remove_file(const fs::path& path) {
+  if (listed(undeletable, path)) return platform::error_from_errno(EACCES);
+  return LinuxPlatform::remove_file(path);
+}
+
+platform::Status FakePlatform::rename(const fs::path& from, const fs::path& to) {
+  if (fail_rename) return platform::error_from_errno(EXDEV);
+  return LinuxPlatform::rename(from, to);
+}
+
+platform::Status FakePlatform::start_process(const fs::path& program) {
+  started.push_back(program);
+  return LinuxPlatform::start_process(program);
+}
+
+}  // namespace vantorell::testing
