@@ -1,0 +1,2 @@
+export { useWindowManager, type WindowManager, type WindowManagerOptions } from "./useWindowManager";
+export { frameElementId, type PointerMove, type PointerPress } from "./usePointerActions";
