@@ -44,8 +44,8 @@ describe("useHotkeys", () => {
     expect(handlers.onToggleVantorell).toHaveBeenCalledTimes(action === "toggle" ? 1 : 0);
     expect(handlers.onToggleSettings).toHaveBeenCalledTimes(action === "settings" ? 1 : 0);
     expect(handlers.onHideSimulator).toHaveBeenCalledTimes(action === "hide" ? 1 : 0);
-    await new Promise((resolve) => setTimeout(resolve, 0));
-    expect(bridge.commands()).toEqual(action === "hide" ? ["hide_main_window"] : []);
+    if (action === "hide") await vi.waitFor(() => expect(bridge!.commands()).toEqual(["hide_main_window"]));
+    else expect(bridge.commands()).toEqual([]);
   });
 
   it("takes Space from a focused text field before the field sees it", () => {
