@@ -1,8 +1,10 @@
-/** Programming stacks that have developer content of their own. */
-export type StackId = "typescript" | "python" | "java";
+import type { Language, Stack } from "../config";
+
+/** Programming stacks that have developer content of their own (the configuration's values). */
+export type StackId = Stack;
 
 /** Languages of the interface; content exists for each, some of it borrowed from English. */
-export type LanguageCode = "en" | "fr" | "es" | "de";
+export type LanguageCode = Language;
 
 /** Colouring the editor applies to a sample file (YAML and TOML samples use "json"). */
 export type IdeFileLanguage = "json" | "tsx" | "py" | "xml" | "java";
