@@ -18,6 +18,8 @@ namespace vantorell::platform {
 struct SystemError {
   int code = 0;
   std::string message;
+  // Nothing exists at the path (portable across platforms' codes).
+  bool not_found = false;
 };
 
 // Builds the error of an errno value with the system's message.

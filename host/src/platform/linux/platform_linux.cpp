@@ -20,7 +20,7 @@ namespace vantorell::platform {
 namespace fs = std::filesystem;
 
 SystemError error_from_errno(int code) {
-  return SystemError{code, std::generic_category().message(code)};
+  return SystemError{code, std::generic_category().message(code), code == ENOENT};
 }
 
 namespace {
@@ -28,7 +28,7 @@ namespace {
 SystemError last_error() { return error_from_errno(errno); }
 
 SystemError from_error_code(const std::error_code& ec) {
-  return SystemError{ec.value(), ec.message()};
+  return SystemError{ec.value(), ec.message(), ec == std::errc::no_such_file_or_directory};
 }
 
 // Closes the descriptor on every path out of a function.
@@ -104,7 +104,7 @@ Result<std::string> LinuxPlatform::read_text_file(const fs::path& path) const {
     out.append(buf, static_cast<std::size_t>(n));
   }
   if (!unicode::is_valid_utf8(out)) {
-    return SystemError{EILSEQ, "stream did not contain valid UTF-8"};
+    return SystemError{EILSEQ, "stream did not contain valid UTF-8", false};
   }
   return out;
 }

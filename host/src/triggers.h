@@ -1,0 +1,44 @@
+// The two trigger files that a program outside this one (the launcher) writes
+// into the current user's temporary folder, and the poller thread's body.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace vantorell {
+
+inline constexpr std::string_view kLaunchTriggerName = "mirefold-launch.trigger";
+inline constexpr std::string_view kCommandTriggerName = "mirefold-command.trigger";
+inline constexpr std::chrono::milliseconds kTriggerPollPause{200};
+
+// True when the launch trigger file is there (any kind of entry); it has then
+// been deleted as far as deleting worked. Its content is never read.
+bool take_launch_trigger(platform::Platform& p = platform::native());
+
+// "show", "hide" or none. A file that was read is deleted whatever it held; one
+// that cannot be read (or is not UTF-8) stays for the next cycle.
+std::optional<std::string> poll_command_trigger(platform::Platform& p = platform::native());
+
+// What the poller does with a command. `present` gets the cover monitor from
+// the launcher settings file (none: the primary monitor). Results are ignored.
+struct TriggerActions {
+  std::function<void(const std::optional<std::string>& target)> present;
+  std::function<void()> hide;
+};
+
+// Tests replace the pause and end the loop; by default it sleeps for real and never ends.
+struct PollerControl {
+  std::function<void(std::chrono::nanoseconds)> sleep;
+  std::function<bool()> stop;
+};
+
+// One check at once, then one after every 200 ms pause, for the life of the process.
+void run_trigger_poller(const TriggerActions& actions, platform::Platform& p = platform::native(),
+                        const PollerControl& control = {});
+
+}  // namespace vantorell
