@@ -1,0 +1,76 @@
+# The shell (GTK 3 + WebKitGTK), the compiled-in configuration, the embedded
+# page and the program itself. Included from host/CMakeLists.txt.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET libbrotlienc libbrotlidec)
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0 gdk-pixbuf-2.0)
+enable_language(ASM)
+
+set(VANTORELL_REPO_ROOT ${CMAKE_CURRENT_SOURCE_DIR}/..)
+set(VANTORELL_DIST_DIR ${VANTORELL_REPO_ROOT}/web/dist CACHE PATH "The built page to embed")
+set(VANTORELL_ICON ${CMAKE_CURRENT_SOURCE_DIR}/config/icons/icon.png)
+set(VANTORELL_GEN_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
+# Build-time tools.
+add_executable(embed_assets ${VANTORELL_REPO_ROOT}/tools/embed_assets/embed_assets.cpp)
+target_link_libraries(embed_assets PRIVATE PkgConfig::BROTLI PkgConfig::GLIB)
+add_executable(icon_rgba ${VANTORELL_REPO_ROOT}/tools/embed_assets/icon_rgba.cpp)
+target_link_libraries(icon_rgba PRIVATE PkgConfig::GLIB)
+
+# The page: every file of web/dist, re-embedded whenever the page is rebuilt.
+file(GLOB_RECURSE VANTORELL_DIST_FILES CONFIGURE_DEPENDS ${VANTORELL_DIST_DIR}/*)
+if(NOT VANTORELL_DIST_FILES)
+  message(FATAL_ERROR "No built page in ${VANTORELL_DIST_DIR}: run `npm run build` in web/ first")
+endif()
+add_custom_command(
+  OUTPUT ${VANTORELL_GEN_DIR}/embedded_assets.cpp ${VANTORELL_GEN_DIR}/embedded_assets.S
+  COMMAND embed_assets ${VANTORELL_DIST_DIR} ${VANTORELL_GEN_DIR}
+  DEPENDS embed_assets ${VANTORELL_DIST_FILES}
+  COMMENT "Embedding the built page"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${VANTORELL_GEN_DIR}/icon.rgba
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTORELL_GEN_DIR}
+  COMMAND icon_rgba ${VANTORELL_ICON} ${VANTORELL_GEN_DIR}/icon.rgba
+  DEPENDS icon_rgba ${VANTORELL_ICON}
+  COMMENT "Converting the window icon to raw RGBA"
+  VERBATIM)
+file(WRITE ${VANTORELL_GEN_DIR}/icon.S.in
+  "\t.section .rodata\n\t.balign 16\n\t.globl vantorell_icon_rgba\nvantorell_icon_rgba:\n"
+  "\t.incbin \"${VANTORELL_GEN_DIR}/icon.rgba\"\n\t.section .note.GNU-stack,\"\",@progbits\n")
+configure_file(${VANTORELL_GEN_DIR}/icon.S.in ${VANTORELL_GEN_DIR}/icon.S COPYONLY)
+set_source_files_properties(${VANTORELL_GEN_DIR}/icon.S PROPERTIES OBJECT_DEPENDS ${VANTORELL_GEN_DIR}/icon.rgba)
+
+add_library(vantorell_assets STATIC
+  src/assets/assets.cpp
+  ${VANTORELL_GEN_DIR}/embedded_assets.cpp
+  ${VANTORELL_GEN_DIR}/embedded_assets.S
+  ${VANTORELL_GEN_DIR}/icon.S
+)
+target_include_directories(vantorell_assets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(vantorell_assets PUBLIC PkgConfig::BROTLI)
+
+# Shell-independent application logic.
+add_library(vantorell_app STATIC
+  config/app_config.cpp
+  src/shell/bridge.cpp
+  src/commands/window.cpp
+)
+target_include_directories(vantorell_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/config)
+target_link_libraries(vantorell_app PUBLIC vantorell_core vantorell_assets nlohmann_json::nlohmann_json)
+
+add_library(vantorell_fake_shell STATIC src/shell/fake_shell.cpp)
+target_include_directories(vantorell_fake_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(vantorell_fake_shell PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
+
+add_executable(vantorell_app_tests
+  tests/window_test.cpp
+  tests/config_test.cpp
+  tests/assets_test.cpp
+  tests/bridge_test.cpp
+)
+target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_fake_shell GTest::gtest_main)
+target_compile_definitions(vantorell_app_tests PRIVATE VANTORELL_DIST_DIR="${VANTORELL_DIST_DIR}")
+gtest_discover_tests(vantorell_app_tests DISCOVERY_TIMEOUT 30)
