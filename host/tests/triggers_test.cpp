@@ -1,0 +1,161 @@
+#include "triggers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace vantorell;
+using vantorell::testing::FakePlatform;
+using vantorell::testing::read_bytes;
+using vantorell::testing::TempDir;
+using vantorell::testing::write_bytes;
+
+namespace {
+
+struct Triggers : ::testing::Test {
+  TempDir dir;
+  FakePlatform p;
+  void SetUp() override {
+    p.temp = dir.path() / "tmp";
+    fs::create_directories(p.temp);
+    fs::permissions(p.temp, fs::perms::owner_all, fs::perm_options::replace);
+    p.vars["APPDATA"] = (dir.path() / "appdata").string();
+  }
+  fs::path command_file() const { return p.temp / "mirefold-command.trigger"; }
+  fs::path launch_file() const { return p.temp / "mirefold-launch.trigger"; }
+};
+
+}  // namespace
+
+TEST_F(Triggers, CommandFileIsReadTrimmedLowerCasedAndDeleted) {
+  struct Case {
+    std::string content;
+    std::optional<std::string> command;
+  };
+  const Case cases[] = {
+      {"show", "show"},
+      {"hide", "hide"},
+      {"SHOW", "show"},
+      {"HiDe", "hide"},
+      {" \t\r\nShow\n", "show"},
+      {"\xE3\x80\x80hide\xC2\xA0", "hide"},  // Unicode blanks
+      {"show please", std::nullopt},
+      {"showhide", std::nullopt},
+      {"sh ow", std::nullopt},
+      {"   \n", std::nullopt},
+      {"", std::nullopt},
+      {"\xEF\xBB\xBFshow", std::nullopt},  // the byte-order mark is not white space
+      {"H\xC4\xB0" "DE", std::nullopt},    // U+0130 lower-cases to "i" + U+0307
+      {"\xC5\xBFhow", std::nullopt},       // long s is already lower case
+      {"open", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    write_bytes(command_file(), c.content);
+    EXPECT_EQ(poll_command_trigger(p), c.command) << c.content;
+    EXPECT_FALSE(fs::exists(command_file())) << c.content;
+  }
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);  // no file
+}
+
+TEST_F(Triggers, UnreadableCommandFileStaysForTheNextCycle) {
+  const std::string utf16("\xFF\xFEs\0h\0o\0w\0", 10);
+  write_bytes(command_file(), utf16);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_EQ(read_bytes(command_file()), utf16);
+
+  fs::remove(command_file());
+  fs::create_directory(command_file());  // a folder cannot be read
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_TRUE(fs::is_directory(command_file()));
+}
+
+TEST_F(Triggers, UndeletableCommandFileIsCarriedOutAgainEachCycle) {
+  write_bytes(command_file(), "hide");
+  p.undeletable.push_back(command_file());
+  EXPECT_EQ(poll_command_trigger(p), "hide");
+  EXPECT_EQ(poll_command_trigger(p), "hide");
+}
+
+TEST_F(Triggers, LaunchTriggerIsAnyEntryDeletedUnread) {
+  EXPECT_FALSE(take_launch_trigger(p));
+  for (std::string content : {"", "anything", "\xFF\xFE"}) {
+    write_bytes(launch_file(), content);
+    EXPECT_TRUE(take_launch_trigger(p));
+    EXPECT_FALSE(fs::exists(launch_file()));
+  }
+  // A folder of that name cannot be deleted and keeps counting.
+  fs::create_directory(launch_file());
+  EXPECT_TRUE(take_launch_trigger(p));
+  EXPECT_TRUE(take_launch_trigger(p));
+  EXPECT_TRUE(fs::is_directory(launch_file()));
+  fs::remove(launch_file());
+  // So does a file that cannot be deleted.
+  write_bytes(launch_file(), "");
+  p.undeletable.push_back(launch_file());
+  EXPECT_TRUE(take_launch_trigger(p));
+  EXPECT_TRUE(take_launch_trigger(p));
+}
+
+TEST_F(Triggers, InASharedFolderOnlyOurOwnFilesAreTaken) {
+  fs::permissions(p.temp, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+  write_bytes(command_file(), "show");
+  write_bytes(launch_file(), "");
+  EXPECT_EQ(poll_command_trigger(p), "show");  // ours
+  EXPECT_TRUE(take_launch_trigger(p));
+
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's file needs root";
+  write_bytes(command_file(), "show");
+  write_bytes(launch_file(), "");
+  ASSERT_EQ(::chown(command_file().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(launch_file().c_str(), 65534, 65534), 0);
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_FALSE(take_launch_trigger(p));
+  EXPECT_TRUE(fs::exists(command_file()));
+  EXPECT_TRUE(fs::exists(launch_file()));
+
+  // The same files in a private folder are taken: the folder is the guard there.
+  fs::permissions(p.temp, fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_EQ(poll_command_trigger(p), "show");
+  EXPECT_TRUE(take_launch_trigger(p));
+}
+
+TEST_F(Triggers, PollerPausesAfterEveryCycleAndReadsTheCoverMonitorAfresh) {
+  std::vector<std::string> log;
+  TriggerActions actions{
+      [&](const std::optional<std::string>& target) { log.push_back("show " + target.value_or("-")); },
+      [&] { log.push_back("hide"); }};
+  const fs::path settings = dir.path() / "appdata" / "Vantorell" / "launcher-settings.json";
+  // What the outside writer does before each cycle.
+  std::vector<std::function<void()>> steps{
+      [&] { write_bytes(command_file(), "show"); },
+      [&] {
+        write_bytes(settings, R"({"CoverMonitor":" current "})");
+        write_bytes(command_file(), "SHOW\n");
+      },
+      [&] {
+        write_bytes(settings, R"({"CoverMonitor":"name:DP-2"})");
+        write_bytes(command_file(), "show");
+      },
+      [&] { write_bytes(command_file(), "hide"); },
+      [&] {},
+      [&] { write_bytes(command_file(), "nonsense"); },
+  };
+  std::size_t cycle = 0;
+  std::vector<std::chrono::nanoseconds> sleeps;
+  steps[0]();
+  PollerControl control{[&](std::chrono::nanoseconds d) { sleeps.push_back(d); },
+                        [&] {
+                          if (++cycle == steps.size()) return true;
+                          steps[cycle]();
+                          return false;
+                        }};
+  run_trigger_poller(actions, p, control);
+  EXPECT_EQ(log, (std::vector<std::string>{"show -", "show primary", "show name:DP-2", "hide"}));
+  ASSERT_EQ(sleeps.size(), steps.size());
+  for (auto d : sleeps) EXPECT_EQ(d, std::chrono::nanoseconds(200'000'000));
+  EXPECT_FALSE(fs::exists(command_file()));
+}
