@@ -16,5 +16,7 @@ export default defineConfig({
     globals: true,
     setupFiles: ["./src/test/setup.ts"],
     include: ["src/**/*.test.{ts,tsx}"],
+    // Style modules give their class maps in tests too, so class checks mean something.
+    css: { include: [/\.module\.css$/] },
   },
 });
