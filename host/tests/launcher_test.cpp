@@ -88,8 +88,7 @@ TEST_F(Launcher, StartsWithoutArguments) {
   const auto launcher = install(bin() / kSub1);
   ASSERT_TRUE(hand_off_to_launcher(exe(), p));
   const fs::path marker = launcher.string() + ".ran";
-  std::error_code ec;
-  for (int i = 0; i < 500 && fs::file_size(marker, ec) == 0; ++i) ::usleep(10000);
+  for (int i = 0; i < 500 && vantorell::testing::read_bytes(marker).empty(); ++i) ::usleep(10000);
   EXPECT_EQ(vantorell::testing::read_bytes(marker), "0\n");
 }
 
