@@ -1,3 +1,104 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import { FakeDesktop } from "./components/FakeDesktop/FakeDesktop";
+import { useCursorAutoHide } from "./hooks/useCursorAutoHide";
+import { useHotkeys } from "./hooks/useHotkeys";
+import { loadWorkspaceConfig, saveWorkspaceConfig, type Language, type WorkspaceConfig } from "./lib/config";
+import { MirefoldEngine } from "./lib/engine";
+import {
+  invokeLoadLauncherLanguage,
+  isHostWebView,
+  isWindowedFullscreenLaunch,
+  presentMainWindow,
+  requestPageFullscreen,
+} from "./lib/hostBridge";
+import { createInitialSimulationState, type SimulationState } from "./lib/simulation";
+
+type DesktopConfig = Parameters<typeof FakeDesktop>[0]["config"];
+
 export default function App() {
-  return <div className="h-screen w-screen bg-black text-white">Vantorell</div>;
+  const [config, setConfig] = useState<WorkspaceConfig>(() => loadWorkspaceConfig());
+  const [simulation, setSimulation] = useState<SimulationState>(() => createInitialSimulationState(config));
+  const [settingsOpen, setSettingsOpen] = useState(false);
+  const cursorHidden = useCursorAutoHide();
+  const engineRef = useRef<MirefoldEngine | null>(null);
+  const presentOnFocus = useRef(false);
+
+  // One engine per configuration record; every new record starts over and is saved.
+  useEffect(() => {
+    const engine = new MirefoldEngine(config, createInitialSimulationState(config), setSimulation);
+    engineRef.current = engine;
+    engine.start();
+    saveWorkspaceConfig(config);
+    return () => {
+      engine.stop();
+      if (engineRef.current === engine) engineRef.current = null;
+    };
+  }, [config]);
+
+  const reloadLauncherLanguage = useCallback(async (stillMounted: () => boolean) => {
+    let answer: string | null;
+    try {
+      answer = await invokeLoadLauncherLanguage();
+    } catch {
+      return;
+    }
+    if (!answer || !stillMounted()) return;
+    const language = answer as Language;
+    // Applied to the record current on arrival, which may be newer than when asked.
+    setConfig((current) => (current.language === language ? current : { ...current, language }));
+  }, []);
+
+  useEffect(() => {
+    let mounted = true;
+    const stillMounted = () => mounted;
+
+    void reloadLauncherLanguage(stillMounted);
+
+    const onFocus = () => {
+      void reloadLauncherLanguage(stillMounted);
+      if (presentOnFocus.current) void presentMainWindow();
+    };
+    window.addEventListener("focus", onFocus);
+
+    if (!isHostWebView()) {
+      void requestPageFullscreen();
+    } else {
+      void isWindowedFullscreenLaunch().then((fullscreenLaunch) => {
+        if (!fullscreenLaunch || !mounted) return;
+        presentOnFocus.current = true;
+        void presentMainWindow();
+      });
+    }
+
+    return () => {
+      mounted = false;
+      window.removeEventListener("focus", onFocus);
+    };
+  }, [reloadLauncherLanguage]);
+
+  useHotkeys({
+    onToggleVantorell: () => engineRef.current?.toggleVantorell(),
+    onToggleSettings: () => setSettingsOpen((open) => !open),
+    onHideSimulator: () => {
+      presentOnFocus.current = false;
+    },
+  });
+
+  const onCloseSettings = useCallback(() => setSettingsOpen(false), []);
+  const onConfigChange = useCallback((next: DesktopConfig) => setConfig(next as unknown as WorkspaceConfig), []);
+
+  return (
+    <FakeDesktop
+      simulation={simulation}
+      cursorHidden={cursorHidden}
+      config={config as unknown as DesktopConfig}
+      settingsOpen={settingsOpen}
+      onCloseSettings={onCloseSettings}
+      onConfigChange={onConfigChange}
+    />
+  );
+}
+
+export function AppRoot() {
+  return <App />;
 }
