@@ -4,7 +4,7 @@ import type { WindowId } from "../../lib/windowLayout";
 import type { PointerPress } from "../WindowManager";
 import type { BrowserState, NativeBrowserStatus } from "../../hooks/useNativeBrowser";
 import type { DesktopSimulationState } from "./FakeDesktop";
-import { MacWindowControls } from "./chromeStandIns";
+import { MacWindowControls } from "../MacChrome";
 import { windowTitle } from "./windowTitle";
 
 export interface WindowContentProps {
