@@ -74,3 +74,21 @@ add_executable(vantorell_app_tests
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_fake_shell GTest::gtest_main)
 target_compile_definitions(vantorell_app_tests PRIVATE VANTORELL_DIST_DIR="${VANTORELL_DIST_DIR}")
 gtest_discover_tests(vantorell_app_tests DISCOVERY_TIMEOUT 30)
+
+# The shell backend and the program.
+add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp)
+target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app PkgConfig::GTK PkgConfig::WEBKIT)
+
+add_library(vantorell_startup STATIC src/lib.cpp src/runtime/launch_state.cpp)
+target_link_libraries(vantorell_startup PUBLIC vantorell_shell_gtk vantorell_app vantorell_core $<TARGET_NAME_IF_EXISTS:vantorell_commands>)
+
+# The command dispatcher, once its target exists.
+target_compile_definitions(vantorell_startup PRIVATE
+  $<$<TARGET_EXISTS:vantorell_commands>:VANTORELL_HAVE_DISPATCH=1>)
+
+add_executable(vantorell src/main.cpp)
+target_link_libraries(vantorell PRIVATE vantorell_startup)
+
+add_executable(vantorell_startup_tests tests/lib_test.cpp)
+target_link_libraries(vantorell_startup_tests PRIVATE vantorell_startup vantorell_fake_shell GTest::gtest_main)
+gtest_discover_tests(vantorell_startup_tests DISCOVERY_TIMEOUT 30)

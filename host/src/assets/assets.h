@@ -47,3 +47,11 @@ struct Response {
 std::optional<Response> serve(const EmbeddedAssets& assets, std::string_view request_path);
 
 }  // namespace vantorell::assets
+
+namespace vantorell::assets {
+
+inline constexpr int kIconSize = 256;
+// The default window icon: 256 x 256 pixels, 8-bit RGBA, rows top to bottom.
+std::span<const unsigned char> default_window_icon();
+
+}  // namespace vantorell::assets

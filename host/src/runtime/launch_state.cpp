@@ -1,0 +1,1 @@
+#include "runtime/launch_state.h"

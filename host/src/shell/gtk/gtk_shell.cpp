@@ -1,0 +1,427 @@
+#include "shell/gtk/gtk_shell.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <random>
+#include <thread>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "shell/bridge.h"
+
+namespace vantorell::shell::gtk {
+
+namespace {
+
+std::thread::id g_loop_thread;
+
+bool on_loop_thread() { return std::this_thread::get_id() == g_loop_thread; }
+
+void post_to_loop(std::function<void()> work) {
+  auto* heap = new std::function<void()>(std::move(work));
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      +[](gpointer p) -> gboolean {
+        (*static_cast<std::function<void()>*>(p))();
+        return G_SOURCE_REMOVE;
+      },
+      heap, +[](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+}
+
+// Runs `f` on the event-loop thread and waits for its result; inline when
+// already there (the setup step and the synchronous commands).
+template <class F>
+auto on_loop(F f) -> decltype(f()) {
+  if (on_loop_thread()) return f();
+  using R = decltype(f());
+  auto task = std::make_shared<std::packaged_task<R()>>(std::move(f));
+  auto result = task->get_future();
+  post_to_loop([task] { (*task)(); });
+  return result.get();
+}
+
+std::string random_token() {
+  std::random_device rd;
+  std::string out;
+  const char* hex = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) out += hex[rd() % 16];
+  return out;
+}
+
+// Injected at document start into the top frame of our origin only. The
+// token never appears in the page's reach (it lives in this closure), so a
+// message that carries it comes from this frame.
+std::string bridge_script(const std::string& token) {
+  return R"JS((function () {
+  if (window.top !== window) return;
+  if (location.protocol !== "vantorell:" || location.host !== "localhost") return;
+  var handlers = window.webkit && window.webkit.messageHandlers;
+  var handler = handlers && handlers.vantorell;
+  if (!handler || window.__VANTORELL_IPC__) return;
+  var post = handler.postMessage.bind(handler);
+  var prefix = ")JS" + token + R"JS(\n";
+  var ipc = Object.freeze({
+    send: function (text) {
+      return post(prefix + String(text)).then(function (reply) { return String(reply); });
+    },
+    callbacks: {}
+  });
+  Object.defineProperty(window, "__VANTORELL_IPC__", {
+    value: ipc, writable: false, configurable: false, enumerable: false
+  });
+})();
+)JS";
+}
+
+struct Shell;
+
+class GtkWindowHandle : public Window {
+ public:
+  explicit GtkWindowHandle(std::shared_ptr<Shell> shell) : shell_(std::move(shell)) {}
+  std::string label() const override { return "main"; }
+  Status show() override;
+  Status hide() override;
+  Status set_shadow(bool enabled) override;
+  Status set_position(int32_t x, int32_t y) override;
+  Status set_size(uint32_t width, uint32_t height) override;
+  Status set_focus() override;
+  Result<std::vector<Monitor>> available_monitors() override;
+  Result<std::optional<Monitor>> primary_monitor() override;
+
+ private:
+  std::shared_ptr<Shell> shell_;
+};
+
+class GtkAppHandle : public App {
+ public:
+  explicit GtkAppHandle(std::shared_ptr<Shell> shell) : shell_(std::move(shell)) {}
+  std::shared_ptr<Window> get_window(const std::string& label) override;
+  void post(std::function<void()> work) override { post_to_loop(std::move(work)); }
+  const ManagedState& managed() const override;
+
+ private:
+  std::shared_ptr<Shell> shell_;
+};
+
+struct Shell : std::enable_shared_from_this<Shell> {
+  Builder builder;
+  config::AppContext context;
+  const config::WindowConfig* window_config = nullptr;
+  WebKitWebContext* web_context = nullptr;
+  WebKitUserContentManager* content_manager = nullptr;
+  GtkWidget* window = nullptr;
+  WebKitWebView* view = nullptr;
+  std::atomic<bool> window_alive{false};
+  std::string token;
+  BridgeRoutes routes;
+  AppHandle app;
+};
+
+const ManagedState& GtkAppHandle::managed() const { return shell_->builder.managed; }
+
+std::shared_ptr<Window> GtkAppHandle::get_window(const std::string& label) {
+  if (label != "main" || !shell_->window_alive.load()) return nullptr;
+  return std::make_shared<GtkWindowHandle>(shell_);
+}
+
+constexpr const char* kWindowClosed = "The window is closed.";
+
+// Runs a window operation on the loop thread, against a live window.
+template <class F>
+Status window_op(const std::shared_ptr<Shell>& shell, F f) {
+  return on_loop([shell, f]() -> Status {
+    if (!shell->window_alive.load() || !shell->window) return Status::error(kWindowClosed);
+    f(GTK_WINDOW(shell->window));
+    return Status::ok();
+  });
+}
+
+// Physical pixels to the toolkit's logical units, rounding towards -inf.
+int to_logical(int64_t physical, int scale) {
+  return static_cast<int>(std::floor(static_cast<double>(physical) / (scale > 0 ? scale : 1)));
+}
+
+Status GtkWindowHandle::show() {
+  return window_op(shell_, [](GtkWindow* w) { gtk_widget_show(GTK_WIDGET(w)); });
+}
+
+Status GtkWindowHandle::hide() {
+  return window_op(shell_, [](GtkWindow* w) { gtk_widget_hide(GTK_WIDGET(w)); });
+}
+
+// An undecorated X11 window draws no shadow of its own; nothing to switch.
+Status GtkWindowHandle::set_shadow(bool) {
+  return window_op(shell_, [](GtkWindow*) {});
+}
+
+Status GtkWindowHandle::set_position(int32_t x, int32_t y) {
+  return window_op(shell_, [x, y](GtkWindow* w) {
+    int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w));
+    gtk_window_move(w, to_logical(x, scale), to_logical(y, scale));
+  });
+}
+
+Status GtkWindowHandle::set_size(uint32_t width, uint32_t height) {
+  return window_op(shell_, [width, height](GtkWindow* w) {
+    int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w));
+    int lw = std::max(1, to_logical(width, scale));
+    int lh = std::max(1, to_logical(height, scale));
+    // Not resizable: the window takes exactly its size request.
+    gtk_widget_set_size_request(GTK_WIDGET(w), lw, lh);
+    gtk_window_resize(w, lw, lh);
+  });
+}
+
+Status GtkWindowHandle::set_focus() {
+  auto shell = shell_;
+  return window_op(shell_, [shell](GtkWindow* w) {
+    gtk_window_present(w);
+    if (shell->view) gtk_widget_grab_focus(GTK_WIDGET(shell->view));
+  });
+}
+
+Monitor to_monitor(GdkMonitor* m) {
+  GdkRectangle r;
+  gdk_monitor_get_geometry(m, &r);
+  int s = gdk_monitor_get_scale_factor(m);
+  Monitor out;
+  if (const char* model = gdk_monitor_get_model(m)) out.name = model;
+  out.x = r.x * s;
+  out.y = r.y * s;
+  out.width = static_cast<uint32_t>(std::max(0, r.width * s));
+  out.height = static_cast<uint32_t>(std::max(0, r.height * s));
+  out.scale_factor = s;
+  return out;
+}
+
+Result<std::vector<Monitor>> GtkWindowHandle::available_monitors() {
+  return on_loop([]() -> Result<std::vector<Monitor>> {
+    GdkDisplay* d = gdk_display_get_default();
+    if (!d) return Result<std::vector<Monitor>>::error("No display is open.");
+    std::vector<Monitor> out;
+    int n = gdk_display_get_n_monitors(d);
+    for (int i = 0; i < n; ++i) {
+      if (GdkMonitor* m = gdk_display_get_monitor(d, i)) out.push_back(to_monitor(m));
+    }
+    return out;
+  });
+}
+
+Result<std::optional<Monitor>> GtkWindowHandle::primary_monitor() {
+  return on_loop([]() -> Result<std::optional<Monitor>> {
+    GdkDisplay* d = gdk_display_get_default();
+    if (!d) return Result<std::optional<Monitor>>::error("No display is open.");
+    GdkMonitor* m = gdk_display_get_primary_monitor(d);
+    if (!m) return std::optional<Monitor>{};
+    return std::optional<Monitor>{to_monitor(m)};
+  });
+}
+
+// The application origin's pages, from the embedded assets.
+void serve_app_scheme(WebKitURISchemeRequest* request, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  std::optional<assets::Response> r;
+  if (uri && origin_of(uri) == config::kAppOrigin) r = assets::serve(shell->context.assets, path ? path : "/");
+  if (!r) {
+    GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found: %s", path ? path : "");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  auto* body = new std::string(std::move(r->body));
+  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                             +[](gpointer p) { delete static_cast<std::string*>(p); }, body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_content_type(response, r->content_type.c_str());
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                           gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  std::string text;
+  if (jsc_value_is_string(value)) {
+    char* s = jsc_value_to_string(value);
+    text = s ? s : "";
+    g_free(s);
+  }
+  const std::string prefix = shell->token + "\n";
+  bool from_top_frame = text.compare(0, prefix.size(), prefix) == 0;
+  if (from_top_frame) text.erase(0, prefix.size());
+  Caller caller;
+  caller.window_label = "main";
+  caller.main_frame = from_top_frame;
+  const char* uri = shell->view ? webkit_web_view_get_uri(shell->view) : nullptr;
+  caller.origin = uri ? origin_of(uri) : "";
+
+  JSCContext* js = jsc_value_get_context(value);
+  g_object_ref(js);
+  webkit_script_message_reply_ref(reply);
+  route_call(text, caller, shell->app, shell->routes, [reply, js](std::string answer) {
+    auto finish = [reply, js, answer]() {
+      JSCValue* v = jsc_value_new_string(js, answer.c_str());
+      webkit_script_message_reply_return_value(reply, v);
+      g_object_unref(v);
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(js);
+    };
+    if (on_loop_thread()) {
+      finish();
+    } else {
+      post_to_loop(finish);
+    }
+  });
+  return TRUE;
+}
+
+void set_default_icon(std::span<const unsigned char> rgba) {
+  if (rgba.size() != static_cast<size_t>(assets::kIconSize) * assets::kIconSize * 4) return;
+  GdkPixbuf* icon = gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, assets::kIconSize,
+                                             assets::kIconSize, assets::kIconSize * 4, nullptr, nullptr);
+  gtk_window_set_default_icon(icon);
+  g_object_unref(icon);
+}
+
+class GtkApplication final : public Application {
+ public:
+  explicit GtkApplication(std::shared_ptr<Shell> shell) : shell_(std::move(shell)) {}
+  int run() override;
+
+ private:
+  void create_main_window();
+  std::shared_ptr<Shell> shell_;
+};
+
+void GtkApplication::create_main_window() {
+  const config::WindowConfig& wc = *shell_->window_config;
+  GtkWidget* win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* w = GTK_WINDOW(win);
+  gtk_window_set_title(w, wc.title.c_str());
+  gtk_window_set_decorated(w, wc.decorations);
+  gtk_window_set_resizable(w, wc.resizable);
+  gtk_window_set_skip_taskbar_hint(w, wc.skip_taskbar);
+  gtk_window_set_keep_above(w, wc.always_on_top);
+  gtk_window_set_accept_focus(w, wc.focusable);
+  gtk_window_set_focus_on_map(w, wc.focus);
+  gtk_window_set_deletable(w, wc.closable);
+  gtk_widget_set_size_request(win, wc.width, wc.height);
+  gtk_window_set_default_size(w, wc.width, wc.height);
+
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_->web_context,
+                                            "user-content-manager", shell_->content_manager, nullptr));
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_javascript(settings, TRUE);
+  webkit_settings_set_enable_html5_local_storage(settings, TRUE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  gtk_container_add(GTK_CONTAINER(win), GTK_WIDGET(view));
+
+  shell_->window = win;
+  shell_->view = view;
+  shell_->window_alive = true;
+  g_signal_connect(win, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     auto* shell = static_cast<Shell*>(data);
+                     shell->window_alive = false;
+                     shell->window = nullptr;
+                     shell->view = nullptr;
+                     gtk_main_quit();
+                   }),
+                   shell_.get());
+
+  std::string url = std::string(config::kAppOrigin) + "/" + wc.url;
+  webkit_web_view_load_uri(view, url.c_str());
+  gtk_widget_show(GTK_WIDGET(view));
+  if (wc.visible) {
+    gtk_widget_show(win);
+    if (wc.focus) gtk_window_present(w);
+  }
+}
+
+int GtkApplication::run() {
+  if (shell_->window_config && shell_->window_config->create) create_main_window();
+  // The setup step runs once the loop is running, on its thread.
+  post_to_loop([shell = shell_] {
+    if (!shell->builder.setup) return;
+    Status s = shell->builder.setup(shell->app);
+    if (!s) {
+      std::fprintf(stderr, "vantorell: the setup step failed: %s\n", s.error_text().c_str());
+      std::fflush(stderr);
+      std::_Exit(101);
+    }
+  });
+  gtk_main();
+  return 0;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Application>> build_application(Builder builder, config::AppContext context) {
+  using R = Result<std::unique_ptr<Application>>;
+  if (!context.config) return R::error("no application configuration");
+  g_loop_thread = std::this_thread::get_id();
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = g_getenv("DISPLAY");
+    return R::error(std::string("cannot open the display ") + (display ? display : "(DISPLAY is not set)"));
+  }
+
+  auto shell = std::make_shared<Shell>();
+  shell->builder = std::move(builder);
+  shell->context = context;
+  for (const auto& wc : context.config->windows) {
+    if (wc.label == "main") shell->window_config = &wc;
+  }
+  shell->token = random_token();
+  shell->routes.config = context.config;
+  shell->routes.command_handler = shell->builder.command_handler;
+  shell->app = std::make_shared<GtkAppHandle>(shell);
+
+  set_default_icon(context.icon_rgba);
+
+  // Web storage kept between runs, in a folder named by the identifier.
+  const std::string& id = context.config->identity.identifier;
+  gchar* data_dir = g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
+  gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir,
+                                                                   "base-cache-directory", cache_dir, nullptr);
+  g_free(data_dir);
+  g_free(cache_dir);
+  shell->web_context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+
+  const std::string scheme(config::kAppScheme);
+  webkit_web_context_register_uri_scheme(shell->web_context, scheme.c_str(), serve_app_scheme, shell.get(),
+                                         nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(shell->web_context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+
+  shell->content_manager = webkit_user_content_manager_new();
+  std::string source = bridge_script(shell->token);
+  const std::string pattern = std::string(config::kAppOrigin) + "/*";
+  const gchar* allow[] = {pattern.c_str(), nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  webkit_user_content_manager_add_script(shell->content_manager, script);
+  webkit_user_script_unref(script);
+  g_signal_connect(shell->content_manager, "script-message-with-reply-received::vantorell",
+                   G_CALLBACK(on_bridge_message), shell.get());
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(shell->content_manager, "vantorell",
+                                                                              nullptr)) {
+    return R::error("cannot register the page bridge");
+  }
+
+  return std::unique_ptr<Application>(std::make_unique<GtkApplication>(shell));
+}
+
+}  // namespace vantorell::shell::gtk
