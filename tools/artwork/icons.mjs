@@ -307,8 +307,12 @@ export const icons = {
   "windows-start-menu.png": startPanes,
 };
 
+// The Dock shows files at 34 px beside 36 px drawn tiles, so the tiles fill
+// nearly the whole image; the start glyph and the app mark keep their size.
+const zoomOf = (draw) => (draw === startPanes || draw === appMark ? 1 : draw === trash ? 1.12 : 1.1);
+
 export function renderIcon(draw, size) {
-  const c = new Canvas(size, 128);
+  const c = new Canvas(size, 128, zoomOf(draw));
   draw(c);
   return c;
 }

@@ -119,10 +119,18 @@ export function rotate(f, deg, cx, cy) {
 
 export class Canvas {
   // size: output pixels; units: design units across (128 for every icon)
-  constructor(size, units = 128) {
+  // zoom > 1 magnifies the drawing about the centre (the tiles fill more of the image)
+  constructor(size, units = 128, zoom = 1) {
     this.w = this.h = size;
-    this.scale = size / units;
+    this.units = units;
+    this.scale = (size / units) * zoom;
+    this.zoom = zoom;
     this.buf = new Float32Array(size * size * 4);
+  }
+
+  // design coordinate of a pixel centre
+  at(i) {
+    return ((i + 0.5) / (this.w / this.units) - this.units / 2) / this.zoom + this.units / 2;
   }
 
   // Paints `paint` where `sdf` is inside. Options: blur (design units, soft
@@ -132,9 +140,9 @@ export class Canvas {
     const px = 1 / scale;
     const soft = Math.max(blur, px);
     for (let j = 0; j < h; j++) {
-      const y = (j + 0.5) / scale;
+      const y = this.at(j);
       for (let i = 0; i < w; i++) {
-        const x = (i + 0.5) / scale;
+        const x = this.at(i);
         let d = sdf(x - dx, y - dy);
         if (d > soft) continue;
         if (clip) d = Math.max(d, clip(x, y));
