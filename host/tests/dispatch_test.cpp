@@ -1,0 +1,269 @@
+#include "commands/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <thread>
+
+#include "runtime/launch_state.h"
+#include "shell/fake_shell.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace vantorell;
+using shell::Json;
+using vantorell::testing::FakePlatform;
+using vantorell::testing::read_bytes;
+using vantorell::testing::TempDir;
+using vantorell::testing::write_bytes;
+
+namespace {
+
+// Every answer a call got, with the thread that gave it.
+struct Answers {
+  std::mutex mu;
+  std::condition_variable cv;
+  std::vector<std::pair<bool, Json>> got;
+  std::vector<std::thread::id> threads;
+
+  shell::Responder responder() {
+    return shell::Responder([this](bool ok, Json v) {
+      std::lock_guard lock(mu);
+      got.emplace_back(ok, std::move(v));
+      threads.push_back(std::this_thread::get_id());
+      cv.notify_all();
+    });
+  }
+  bool wait_for(std::size_t n) {
+    std::unique_lock lock(mu);
+    return cv.wait_for(lock, std::chrono::seconds(5), [&] { return got.size() >= n; });
+  }
+};
+
+struct Dispatch : ::testing::Test {
+  TempDir dir;
+  FakePlatform p;
+  runtime::TaskPool pool{2};
+  std::shared_ptr<shell::FakeApp> app = shell::FakeApp::create();
+  std::shared_ptr<shell::FakeWindow> main = app->add_window("main");
+
+  void SetUp() override {
+    p.vars["APPDATA"] = dir.path().string();
+    p.temp = dir.path() / "tmp";
+    shell::Monitor m;
+    m.width = 1920;
+    m.height = 1080;
+    app->monitors = {m};
+    app->primary = m;
+    app->managed_mut().manage(runtime::LaunchOptions{true});
+  }
+  fs::path settings() const { return dir.path() / "Vantorell" / "launcher-settings.json"; }
+
+  shell::CommandCall call(std::string name, Json args, Answers& a) {
+    shell::CommandCall c;
+    c.name = std::move(name);
+    c.args = std::move(args);
+    c.caller = {"main", true, "vantorell://localhost"};
+    c.responder = a.responder();
+    c.app = app;
+    return c;
+  }
+  // A synchronous call: handled, answered once before the dispatcher returns.
+  std::pair<bool, Json> run(std::string name, Json args = Json::object()) {
+    Answers a;
+    auto c = call(name, std::move(args), a);
+    EXPECT_TRUE(commands::dispatch_command(c, p, pool)) << name;
+    EXPECT_EQ(a.got.size(), 1u) << name;
+    return a.got.empty() ? std::pair<bool, Json>{false, "no answer"} : a.got[0];
+  }
+  std::pair<bool, Json> run_async(std::string name, Json args) {
+    Answers a;
+    auto c = call(name, std::move(args), a);
+    EXPECT_TRUE(commands::dispatch_command(c, p, pool));
+    EXPECT_TRUE(a.wait_for(1));
+    std::lock_guard lock(a.mu);
+    EXPECT_EQ(a.got.size(), 1u);
+    EXPECT_NE(a.threads.at(0), std::this_thread::get_id());
+    return a.got.at(0);
+  }
+};
+
+std::pair<bool, Json> ok(Json v) { return {true, std::move(v)}; }
+
+// The failure text names the key and the command.
+void expect_argument_failure(const std::pair<bool, Json>& got, const std::string& key,
+                             const std::string& command) {
+  ASSERT_FALSE(got.first) << got.second;
+  ASSERT_TRUE(got.second.is_string());
+  const auto text = got.second.get<std::string>();
+  EXPECT_NE(text.find(key), std::string::npos) << text;
+  EXPECT_NE(text.find(command), std::string::npos) << text;
+}
+
+}  // namespace
+
+TEST_F(Dispatch, OnlyExactNamesAreTaken) {
+  for (std::string name : {"Hide_main_window", "HIDE_MAIN_WINDOW", "hide_main_window ",
+                           " hide_main_window", "hide-main-window", "", "show_main_window",
+                           "plugin:window|hide"}) {
+    Answers a;
+    auto c = call(name, Json::object(), a);
+    EXPECT_FALSE(commands::dispatch_command(c, p, pool)) << name;
+    EXPECT_TRUE(a.got.empty()) << name;
+  }
+  EXPECT_TRUE(app->calls().empty());
+}
+
+TEST_F(Dispatch, PresentTakesAnOptionalTargetAndCoversTheMonitor) {
+  for (Json args : {Json::object(), Json{{"targetMonitorId", nullptr}},
+                    Json{{"targetMonitorId", "primary"}},
+                    Json{{"targetMonitorId", "0:0:1920:1080"}, {"unused", 1}}, Json::array()}) {
+    main->visible = main->focused = false;
+    main->shadow = true;
+    main->x = main->y = 7;
+    main->width = main->height = 10;
+    EXPECT_EQ(run("present_main_window", args), ok(nullptr)) << args;
+    EXPECT_TRUE(main->visible);
+    EXPECT_TRUE(main->focused);
+    EXPECT_FALSE(main->shadow);
+    EXPECT_EQ(std::tie(main->x, main->y, main->width, main->height),
+              std::make_tuple(0, 0, 1920u, 1080u));
+  }
+}
+
+TEST_F(Dispatch, WrongTypedArgumentsFailBeforeTheBodyRuns) {
+  for (Json bad : {Json(2), Json(true), Json::array({"primary"}), Json{{"id", "primary"}}}) {
+    app->clear_calls();
+    expect_argument_failure(run("present_main_window", {{"targetMonitorId", bad}}),
+                            "targetMonitorId", "present_main_window");
+    EXPECT_TRUE(app->calls().empty());
+  }
+  for (Json args : {Json::object(), Json{{"coverMonitor", nullptr}}, Json{{"coverMonitor", 5}},
+                    Json{{"covermonitor", "primary"}}, Json::array({"primary"})}) {
+    expect_argument_failure(run("save_launcher_cover_monitor", args), "coverMonitor",
+                            "save_launcher_cover_monitor");
+    EXPECT_FALSE(fs::exists(settings())) << args;
+    EXPECT_FALSE(fs::exists(settings().parent_path())) << args;
+  }
+}
+
+TEST_F(Dispatch, CommandsWithoutArgumentsIgnoreWhatTheyAreGiven) {
+  const Json extra{{"targetMonitorId", 7}, {"label", nullptr}};
+  EXPECT_EQ(run("hide_main_window", extra), ok(nullptr));
+  EXPECT_FALSE(main->visible);
+  EXPECT_EQ(run("should_launch_windowed_fullscreen", extra), ok(true));
+  EXPECT_EQ(run("enter_cover_mode", extra), ok(nullptr));
+  EXPECT_EQ(run("exit_cover_mode"), ok(nullptr));
+  EXPECT_EQ(run("choose_wallpaper_image", extra), ok(nullptr));
+  const Json list = Json::parse(R"j([{"id":"0:0:1920:1080","label":"Display 1 (Primary)"}])j");
+  EXPECT_EQ(run("list_available_monitors", extra), ok(list));
+}
+
+TEST_F(Dispatch, WindowCommandsReportAMissingWindow) {
+  app->remove_window("main");
+  const std::pair<bool, Json> missing{false, "Main window not found."};
+  for (auto name : {"present_main_window", "hide_main_window", "list_available_monitors",
+                    "enter_cover_mode", "exit_cover_mode"}) {
+    EXPECT_EQ(run(name), missing) << name;
+  }
+  EXPECT_EQ(run("choose_wallpaper_image"), ok(nullptr));
+  app->add_window("main");
+  app->failures["primary_monitor"] = "Display server went away";
+  EXPECT_EQ(run("list_available_monitors"), (std::pair<bool, Json>{false, "Display server went away"}));
+}
+
+TEST_F(Dispatch, LaunchModeIsTheRegisteredOne) {
+  EXPECT_EQ(run("should_launch_windowed_fullscreen"), ok(true));
+  write_bytes(p.temp / "mirefold-launch.trigger", "");  // changes nothing now
+  EXPECT_EQ(run("should_launch_windowed_fullscreen"), ok(true));
+  app->managed_mut().manage(runtime::LaunchOptions{false});
+  EXPECT_EQ(run("should_launch_windowed_fullscreen"), ok(false));
+}
+
+TEST_F(Dispatch, LauncherSettingsCommands) {
+  EXPECT_EQ(run("load_launcher_language"), ok(nullptr));
+  EXPECT_EQ(run("load_launcher_cover_monitor"), ok(nullptr));
+  write_bytes(settings(), R"({"language":"fr","CoverMonitor":" current\n","Other":1})");
+  EXPECT_EQ(run("load_launcher_language"), ok("fr"));
+  EXPECT_EQ(run("load_launcher_cover_monitor"), ok("primary"));
+  EXPECT_EQ(run("save_launcher_cover_monitor", {{"coverMonitor", ""}, {"x", 1}}), ok(nullptr));
+  EXPECT_EQ(read_bytes(settings()), R"({"Language":"fr","CoverMonitor":""})");
+  EXPECT_EQ(run("load_launcher_cover_monitor"), ok(nullptr));
+
+  write_bytes(settings(), R"({"Language":"fr","StartAtLogin":"yes"})");
+  auto refused = run("save_launcher_cover_monitor", {{"coverMonitor", "primary"}});
+  EXPECT_FALSE(refused.first);
+  EXPECT_EQ(read_bytes(settings()), R"({"Language":"fr","StartAtLogin":"yes"})");
+  EXPECT_EQ(run("load_launcher_language"), ok("fr"));
+
+  p.vars.erase("APPDATA");
+  EXPECT_EQ(run("save_launcher_cover_monitor", {{"coverMonitor", "primary"}}),
+            (std::pair<bool, Json>{false, "Launcher settings path not available."}));
+}
+
+TEST_F(Dispatch, SnapshotAnswersFromAWorkerThread) {
+  const std::pair<bool, Json> unsupported{
+      false, "Live browser snapshots are currently only supported on macOS."};
+  EXPECT_EQ(run_async("capture_webview_snapshot", {{"label", "browser-tab-1"}}), unsupported);
+  EXPECT_EQ(run_async("capture_webview_snapshot", {{"label", ""}}), unsupported);
+  EXPECT_EQ(run_async("capture_webview_snapshot", {{"label", "no-such-view"}, {"x", 1}}),
+            unsupported);
+  for (Json args : {Json::object(), Json{{"label", nullptr}}, Json{{"label", 3}}}) {
+    expect_argument_failure(run_async("capture_webview_snapshot", args), "label",
+                            "capture_webview_snapshot");
+  }
+}
+
+TEST_F(Dispatch, SnapshotsNeverHoldUpSynchronousCommands) {
+  runtime::TaskPool one{1};
+  std::promise<void> release;
+  auto released = release.get_future().share();
+  one.spawn([released] { released.wait(); });  // the only worker is busy
+
+  std::vector<std::unique_ptr<Answers>> snapshots;
+  for (int i = 0; i < 20; ++i) {
+    snapshots.push_back(std::make_unique<Answers>());
+    auto c = call("capture_webview_snapshot", {{"label", "browser-tab-" + std::to_string(i)}},
+                  *snapshots.back());
+    ASSERT_TRUE(commands::dispatch_command(c, p, one));
+  }
+  Answers hide;
+  auto c = call("hide_main_window", Json::object(), hide);
+  ASSERT_TRUE(commands::dispatch_command(c, p, one));
+  EXPECT_EQ(hide.got.size(), 1u);  // answered while every snapshot waits
+  for (auto& s : snapshots) EXPECT_TRUE(s->got.empty());
+
+  release.set_value();
+  for (auto& s : snapshots) {
+    ASSERT_TRUE(s->wait_for(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::lock_guard lock(s->mu);
+    EXPECT_EQ(s->got.size(), 1u);
+  }
+}
+
+TEST_F(Dispatch, CallsFromOtherPagesRunNothing) {
+  const shell::Caller foreign[] = {
+      {"browser-tab-1", true, "vantorell://localhost"},
+      {"main", false, "vantorell://localhost"},
+      {"main", true, "https://example.com"},
+      {"main", true, ""},
+  };
+  for (const auto& who : foreign) {
+    for (auto [name, args] : {std::pair{"hide_main_window", Json::object()},
+                              std::pair{"save_launcher_cover_monitor", Json{{"coverMonitor", "x"}}},
+                              std::pair{"capture_webview_snapshot", Json{{"label", "x"}}},
+                              std::pair{"no_such_command", Json::object()}}) {
+      Answers a;
+      auto c = call(name, args, a);
+      c.caller = who;
+      EXPECT_TRUE(commands::dispatch_command(c, p, pool)) << name;
+      ASSERT_EQ(a.got.size(), 1u) << name;
+      EXPECT_FALSE(a.got[0].first);
+    }
+  }
+  EXPECT_TRUE(main->visible);
+  EXPECT_TRUE(app->calls().empty());
+  EXPECT_FALSE(fs::exists(settings()));
+}
