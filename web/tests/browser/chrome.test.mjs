@@ -156,6 +156,21 @@ test("macOS: the menu bar names the frontmost app, a static Dock entry does noth
   });
 });
 
+test("windows: the close button turns red with a white glyph on hover, in both colour modes", async () => {
+  for (const [colorMode, idleGlyph] of [["light", "rgb(50, 49, 48)"], ["dark", "rgb(245, 245, 244)"]]) {
+    await withDesktop({ profile: "office", operatingSystem: "windows", colorMode }, async (page) => {
+      const close = control(page, "ide", "close");
+      const look = () => close.evaluate((el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el.firstElementChild).color]);
+      await page.mouse.move(800, 500);
+      await settle(page, 250);
+      assert.deepEqual(await look(), ["rgba(0, 0, 0, 0)", idleGlyph], colorMode);
+      await close.hover();
+      await settle(page, 250);
+      assert.deepEqual(await look(), ["rgba(239, 68, 68, 0.8)", "rgb(255, 255, 255)"], colorMode);
+    });
+  }
+});
+
 test("windows: the frontmost window's indicator is the long blue bar", async () => {
   await withDesktop({ profile: "developer", operatingSystem: "windows", colorMode: "light" }, async (page) => {
     const indicators = () =>
