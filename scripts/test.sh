@@ -6,9 +6,8 @@ bash "$root/scripts/setup.sh"
 
 cd "$root/web"
 npx vitest run
-if [ -f tests/browser/run.mjs ]; then
-  node tests/browser/run.mjs
-fi
+node --test tests/build/
+node --test tests/browser/
 
 if [ -f "$root/host/CMakeLists.txt" ]; then
   ctest --test-dir "$root/build/host" --output-on-failure -j"$(nproc)"

@@ -16,16 +16,18 @@ function orderStylesheet(): Plugin {
     generateBundle(_options, bundle) {
       for (const file of Object.values(bundle)) {
         if (file.type !== "asset" || !file.fileName.endsWith(".css")) continue;
-        const css = String(file.source);
+        // Drop the bundler's chunk-boundary comments along the way.
+        const css = String(file.source).replace(/\/\*\$vite\$:\d+\*\//g, "");
         const start = css.indexOf(frameworkStart);
         const end = css.indexOf(frameworkEnd);
         if (start < 0 || end < start) {
           this.error(`stylesheet markers not found in ${file.fileName}`);
         }
-        const head = css.slice(0, start);
-        const framework = css.slice(start + frameworkStart.length, end);
-        const modules = css.slice(end + frameworkEnd.length);
-        file.source = head + modules + framework;
+        // Each piece is minified on its own line; the stylesheet stays one line.
+        const head = css.slice(0, start).trim();
+        const framework = css.slice(start + frameworkStart.length, end).trim();
+        const modules = css.slice(end + frameworkEnd.length).trim();
+        file.source = `${head}${modules}${framework}\n`;
       }
     },
   };

@@ -197,7 +197,7 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen }: 
   const currentTime = formatClockTime(now);
   const currentDate = formatClockDate(now);
   const wallpaper = config.backgroundImage ?? defaultWallpaperPath(config.operatingSystem);
-  const resizeEdge = manager.pointerActionRef.current?.resizeEdge;
+  const resizeEdge = manager.interactingResizeEdge ?? undefined;
   const untilted = isWebTabWithUrl(browser.selectedBrowserTab);
 
   // Kept stable so that a drag re-renders only the moved frame, not the applications.

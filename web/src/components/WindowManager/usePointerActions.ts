@@ -44,12 +44,15 @@ interface PointerActionDeps {
 export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: PointerActionDeps) {
   const pointerActionRef = useRef<PointerAction | null>(null);
   const [interactingWindowId, setInteractingWindowId] = useState<WindowId | null>(null);
+  // Held as state as well, so a new press on another edge redraws the resize cursor.
+  const [interactingResizeEdge, setInteractingResizeEdge] = useState<ResizeEdge | null>(null);
   const selectionRef = useRef(createTextSelectionGuard());
 
   const begin = useCallback(
     (layout: WindowLayout, mode: PointerAction["mode"], edge: ResizeEdge | undefined, clientX: number, clientY: number) => {
       bringToFront(layout.id);
       setInteractingWindowId(layout.id);
+      setInteractingResizeEdge(edge ?? null);
       selectionRef.current.suspend();
       pointerActionRef.current = {
         id: layout.id,
@@ -119,6 +122,7 @@ export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: Poin
   const endPointerAction = useCallback(() => {
     pointerActionRef.current = null;
     setInteractingWindowId(null);
+    setInteractingResizeEdge(null);
     selectionRef.current.resume();
   }, []);
 
@@ -136,6 +140,7 @@ export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: Poin
   return {
     pointerActionRef,
     interactingWindowId,
+    interactingResizeEdge,
     startDrag,
     startResize,
     startResizeFromEdge,

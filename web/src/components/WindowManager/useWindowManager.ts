@@ -110,6 +110,8 @@ export function useWindowManager({ operatingSystem, profile }: WindowManagerOpti
     layouts,
     zOrder,
     interactingWindowId: pointer.interactingWindowId,
+    /** The edge of the resize under way, for the frame's cursor; null during a drag or at rest. */
+    interactingResizeEdge: pointer.interactingResizeEdge,
     animatedWindowId,
     pointerActionRef: pointer.pointerActionRef,
     ...derived,

@@ -1,0 +1,238 @@
+// The desktop's windows in real Chromium: first frames, dragging, resizing,
+// closing, minimising, maximising, pointer hiding and the stored configuration.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { frameOf, openDesktop, saveScreenshot, storageKey } from "./harness.mjs";
+
+const developer = { profile: "developer" };
+
+async function withDesktop(options, body) {
+  const desktop = await openDesktop(options);
+  try {
+    await body(desktop.page, desktop);
+  } finally {
+    await desktop.close();
+  }
+}
+
+/** Presses at (x, y), moves by (dx, dy) in a few steps and lets go. */
+async function dragBy(page, x, y, dx, dy) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  for (let step = 1; step <= 5; step += 1) {
+    await page.mouse.move(x + (dx * step) / 5, y + (dy * step) / 5);
+  }
+  await page.mouse.up();
+}
+
+async function stackIndex(page, slot) {
+  return page.$eval(`#tesk-window-${slot}`, (element) => Number(element.style.zIndex));
+}
+
+const settle = (page) => page.waitForTimeout(420); // the 300 ms flight and the 340 ms animation period
+
+test("the five frames stand at the tabled places at 1600 × 980 in both profiles", async () => {
+  const expected = {
+    developer: {
+      terminal: [18, 120, 550, 353],
+      ide: [144, 134, 1180, 790],
+      browser: [344, 46, 1056, 806],
+      chat: [766, 450, 820, 430],
+      dashboard: [1264, 92, 320, 700],
+    },
+    office: {
+      terminal: [32, 146, 1120, 706],
+      ide: [288, 108, 1008, 756],
+      browser: [470, 92, 1088, 722],
+      chat: [1100, 352, 448, 420],
+      dashboard: [448, 250, 928, 540],
+    },
+  };
+  const order = { developer: ["terminal", "browser", "dashboard", "chat", "ide"], office: ["terminal", "dashboard", "chat", "browser", "ide"] };
+  for (const profile of ["developer", "office"]) {
+    await withDesktop({ config: { profile } }, async (page) => {
+      for (const [slot, [x, y, width, height]] of Object.entries(expected[profile])) {
+        assert.deepEqual(await frameOf(page, slot), { x, y, width, height }, `${profile} ${slot}`);
+        const box = await page.locator(`#tesk-window-${slot}`).boundingBox();
+        // Drawn where the frame says, give or take the slight tilt.
+        assert.ok(Math.abs(box.x - x) < 4 && Math.abs(box.width - width) < 8, `${profile} ${slot} drawn at ${JSON.stringify(box)}`);
+      }
+      for (const [index, slot] of order[profile].entries()) {
+        assert.equal(await stackIndex(page, slot), index + 10, `${profile} ${slot} stacking`);
+      }
+    });
+  }
+});
+
+test("a macOS-look header drags its window and raises it; a traffic light does not", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    // The terminal's header shows left of the editor, which lies over the rest of it.
+    await dragBy(page, 115, 140, 200, 100);
+    assert.deepEqual(await frameOf(page, "terminal"), { x: 218, y: 220, width: 550, height: 353 });
+    assert.equal(await stackIndex(page, "terminal"), 14);
+
+    // Dragging far up stops the top edge at 56.
+    await dragBy(page, 400, 240, 0, -400);
+    assert.equal((await frameOf(page, "terminal")).y, 56);
+
+    const before = await frameOf(page, "ide");
+    const closeButton = page.getByRole("button", { name: "Close VS Code" });
+    const box = await closeButton.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 200, box.y + 200);
+    await page.mouse.up();
+    assert.deepEqual(await frameOf(page, "ide"), before);
+  });
+});
+
+test("a Windows-look title strip drags its window; its edge band resizes instead", async () => {
+  await withDesktop({ config: { ...developer, operatingSystem: "windows" } }, async (page) => {
+    await dragBy(page, 600, 150, 100, 50);
+    assert.deepEqual(await frameOf(page, "ide"), { x: 244, y: 184, width: 1180, height: 790 });
+
+    // 3 px below the strip's top edge is inside the frame's 6 px band: a north resize. The
+    // bottom edge, dragged below the viewport, is pulled back to 16 px above its foot.
+    await dragBy(page, 700, 187, 0, 30);
+    assert.deepEqual(await frameOf(page, "ide"), { x: 244, y: 214, width: 1180, height: 980 - 16 - 214 });
+  });
+});
+
+test("an edge handle and a corner handle resize with the pointer, down to the minimum size", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    // East edge of the editor, at mid-height.
+    await dragBy(page, 1321, 530, -100, 0);
+    assert.deepEqual(await frameOf(page, "ide"), { x: 144, y: 134, width: 1080, height: 790 });
+
+    // North-west corner: the bottom-right corner stays put.
+    await dragBy(page, 150, 140, 50, 40);
+    assert.deepEqual(await frameOf(page, "ide"), { x: 194, y: 174, width: 1030, height: 750 });
+
+    // Far past the minimum: 700 × 520, still anchored at the bottom right.
+    await dragBy(page, 200, 180, 700, 700);
+    assert.deepEqual(await frameOf(page, "ide"), { x: 524, y: 404, width: 700, height: 520 });
+
+    const cursorWhileResizing = await (async () => {
+      await page.mouse.move(1221, 600);
+      await page.mouse.down();
+      await page.mouse.move(1180, 600);
+      const cursor = await page.$eval("#tesk-window-ide", (element) => getComputedStyle(element).cursor);
+      await page.mouse.up();
+      return cursor;
+    })();
+    assert.equal(cursorWhileResizing, "ew-resize");
+  });
+});
+
+test("a closed window waits in the tray and comes back in front, 320 px high", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await page.mouse.click(1450, 600); // the visible part of the chat window raises it
+    assert.equal(await stackIndex(page, "chat"), 14);
+    await page.getByRole("button", { name: "Close Slack" }).click();
+    assert.equal(await page.locator("#tesk-window-chat").count(), 0);
+
+    const tray = page.getByRole("button", { name: /reopen chat/i });
+    assert.equal(await tray.innerText(), "REOPEN CHAT");
+    await tray.click();
+    await settle(page);
+    assert.deepEqual(await frameOf(page, "chat"), { x: 766, y: 450, width: 820, height: 320 });
+    assert.equal(await stackIndex(page, "chat"), 14);
+    assert.equal(await tray.count(), 0);
+  });
+
+  await withDesktop({ config: { ...developer, operatingSystem: "windows" } }, async (page) => {
+    await page.getByRole("button", { name: "Close Browser" }).click();
+    assert.equal(await page.locator("#tesk-window-browser").count(), 0);
+    await page.locator('button[title="Chrome"]').click();
+    await settle(page);
+    assert.deepEqual(await frameOf(page, "browser"), { x: 344, y: 46, width: 1056, height: 320 });
+    assert.equal(await stackIndex(page, "browser"), 14);
+  });
+});
+
+test("minimise flies into the Dock button and restore brings the same frame back", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await page.getByRole("button", { name: "Minimize VS Code" }).click();
+    await settle(page);
+    const dockButton = page.getByRole("button", { name: "VS Code", exact: true });
+    const target = await dockButton.boundingBox();
+    const minimised = await frameOf(page, "ide");
+    assert.ok(Math.abs(minimised.x - target.x) < 1 && Math.abs(minimised.y - target.y) < 1, JSON.stringify({ minimised, target }));
+    const look = await page.$eval("#tesk-window-ide", (element) => {
+      const style = getComputedStyle(element);
+      return { opacity: style.opacity, pointerEvents: style.pointerEvents };
+    });
+    assert.deepEqual(look, { opacity: "0", pointerEvents: "none" });
+
+    await dockButton.click();
+    await settle(page);
+    assert.deepEqual(await frameOf(page, "ide"), { x: 144, y: 134, width: 1180, height: 790 });
+    assert.equal(await page.$eval("#tesk-window-ide", (element) => getComputedStyle(element).opacity), "1");
+    assert.equal(await stackIndex(page, "ide"), 14);
+  });
+});
+
+test("maximise twice returns the frame from before", async () => {
+  await withDesktop({ config: { ...developer, operatingSystem: "windows" } }, async (page) => {
+    await page.getByRole("button", { name: "Maximize VS Code" }).click();
+    assert.deepEqual(await frameOf(page, "ide"), { x: 0, y: 0, width: 1600, height: 924 });
+    assert.equal(await page.locator("#tesk-window-ide [data-resize-edge]").count(), 0);
+    await page.getByRole("button", { name: "Restore VS Code" }).click();
+    assert.deepEqual(await frameOf(page, "ide"), { x: 144, y: 134, width: 1180, height: 790 });
+    assert.equal(await page.locator("#tesk-window-ide [data-resize-edge]").count(), 8);
+  });
+
+  await withDesktop({ config: developer }, async (page) => {
+    await page.getByRole("button", { name: "Maximize VS Code" }).click();
+    assert.deepEqual(await frameOf(page, "ide"), { x: 0, y: 32, width: 1600, height: 948 });
+  });
+});
+
+test("the pointer hides after 3 s without input, over the wallpaper and the windows", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    const cursors = () =>
+      page.evaluate(() => [
+        getComputedStyle(document.querySelector("main")).cursor,
+        getComputedStyle(document.querySelector("#tesk-window-ide")).cursor,
+      ]);
+    await page.mouse.move(700, 500);
+    assert.deepEqual(await cursors(), ["default", "default"]);
+    await page.waitForTimeout(3300);
+    assert.deepEqual(await cursors(), ["none", "none"]);
+    await page.mouse.move(720, 520);
+    assert.deepEqual(await cursors(), ["default", "default"]);
+  });
+});
+
+test("the stored configuration survives a reload", async () => {
+  const config = { profile: "developer", operatingSystem: "windows", colorMode: "light", language: "de" };
+  await withDesktop({ config }, async (page) => {
+    await page.reload();
+    await page.waitForSelector("main[data-operating-system]");
+    const root = await page.$eval("main", (element) => [element.dataset.operatingSystem, element.dataset.colorMode]);
+    assert.deepEqual(root, ["windows", "light"]);
+    const stored = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), storageKey));
+    assert.deepEqual(
+      { profile: stored.profile, operatingSystem: stored.operatingSystem, colorMode: stored.colorMode, language: stored.language },
+      config,
+    );
+    // The developer profile's frames, not the office ones.
+    assert.deepEqual(await frameOf(page, "ide"), { x: 144, y: 134, width: 1180, height: 790 });
+    await page.getByRole("button", { name: "Close Slack" }).click();
+    assert.equal(await page.getByRole("button", { name: /wieder öffnen chat/i }).count(), 1);
+  });
+});
+
+test("screenshots of both looks, dark and light", async () => {
+  for (const operatingSystem of ["macos", "windows"]) {
+    for (const colorMode of ["dark", "light"]) {
+      for (const profile of ["developer", "office"]) {
+        await withDesktop({ config: { profile, operatingSystem, colorMode } }, async (page) => {
+          await page.waitForLoadState("networkidle");
+          await page.waitForTimeout(300);
+          await saveScreenshot(page, `desktop-${operatingSystem}-${colorMode}-${profile}`);
+        });
+      }
+    }
+  }
+});
