@@ -1,0 +1,151 @@
+// The root's start-up, shortcuts and host calls on the built page in Chromium:
+// once in an ordinary browser, once beside a stand-in for the host's bridge global.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { chromiumPath, startServer, storageKey } from "./harness.mjs";
+
+const macUserAgent =
+  "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36";
+
+async function openPage({ userAgent, initScript, initArg } = {}) {
+  const server = await startServer();
+  const profileDir = await mkdtemp(join(tmpdir(), "vantorell-root-"));
+  const context = await chromium.launchPersistentContext(profileDir, {
+    executablePath: chromiumPath,
+    headless: true,
+    viewport: { width: 1280, height: 800 },
+    userAgent,
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+  });
+  const page = context.pages()[0] ?? (await context.newPage());
+  const errors = [];
+  const coreRequests = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("request", (request) => {
+    if (/\/assets\/core-[^/]+\.js$/.test(new URL(request.url()).pathname)) coreRequests.push(request.url());
+  });
+  await page.addInitScript(() => {
+    // Counts full-screen requests without asking the browser for them.
+    window.__fullscreenRequests = 0;
+    Element.prototype.requestFullscreen = function requestFullscreen() {
+      window.__fullscreenRequests += 1;
+      return Promise.resolve();
+    };
+  });
+  if (initScript) await page.addInitScript(initScript, initArg);
+  await page.goto(server.url);
+  await page.waitForSelector("main[data-operating-system]");
+  return {
+    page,
+    errors,
+    coreRequests,
+    close: async () => {
+      await context.close().catch(() => {});
+      await server.close();
+      await rm(profileDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Stand-in for the host: answers from a table and records each call.
+function fakeHost(answers) {
+  const calls = [];
+  window.__hostCalls = calls;
+  window.__VANTORELL_IPC__ = Object.freeze({
+    callbacks: {},
+    send: async (text) => {
+      const call = JSON.parse(text);
+      calls.push(call);
+      if (!(call.cmd in answers)) return JSON.stringify({ ok: false, error: `Command ${call.cmd} not found` });
+      return JSON.stringify({ ok: true, value: answers[call.cmd] });
+    },
+  });
+}
+
+const cursorOf = (page) => page.$eval("main[data-operating-system]", (element) => getComputedStyle(element).cursor);
+const stored = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), storageKey);
+const focusWindow = (page) => page.evaluate(() => window.dispatchEvent(new Event("focus")));
+
+test("in an ordinary browser: full screen asked once, settings saved, pointer hidden after 3 s, no space typed", async () => {
+  const { page, errors, close } = await openPage();
+  try {
+    assert.equal((await stored(page)).slackChannelName, "workspace-updates");
+    await focusWindow(page);
+    await focusWindow(page);
+    assert.equal(await page.evaluate(() => window.__fullscreenRequests), 1);
+
+    await page.mouse.move(10, 10);
+    assert.notEqual(await cursorOf(page), "none");
+    await page.waitForFunction(
+      () => getComputedStyle(document.querySelector("main[data-operating-system]")).cursor === "none",
+      null,
+      { timeout: 5000 },
+    );
+    await page.mouse.move(40, 40);
+    assert.notEqual(await cursorOf(page), "none");
+
+    await page.evaluate(() => {
+      const field = document.createElement("input");
+      field.id = "probe-field";
+      document.body.append(field);
+      field.focus();
+    });
+    await page.keyboard.type("a b");
+    assert.equal(await page.$eval("#probe-field", (field) => field.value), "ab");
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test("inside the host on a Mac: language followed, presented at start and on focus until Command+Option+B", async () => {
+  const answers = {
+    load_launcher_language: "fr",
+    should_launch_windowed_fullscreen: true,
+    load_launcher_cover_monitor: "index:1",
+    present_main_window: null,
+    hide_main_window: null,
+  };
+  const { page, errors, coreRequests, close } = await openPage({
+    userAgent: macUserAgent,
+    initScript: fakeHost,
+    initArg: answers,
+  });
+  try {
+    const calls = () => page.evaluate(() => window.__hostCalls.map((call) => [call.cmd, call.args]));
+    const presents = async () => (await calls()).filter(([cmd]) => cmd === "present_main_window");
+
+    await page.waitForFunction(() => window.__hostCalls.some((call) => call.cmd === "present_main_window"));
+    assert.deepEqual((await presents())[0], ["present_main_window", { targetMonitorId: "index:1" }]);
+    await page.waitForFunction((key) => JSON.parse(localStorage.getItem(key)).language === "fr", storageKey);
+    assert.equal(await page.evaluate(() => window.__fullscreenRequests), 0);
+
+    await focusWindow(page);
+    await page.waitForFunction(
+      () => window.__hostCalls.filter((call) => call.cmd === "present_main_window").length === 2,
+    );
+
+    await page.keyboard.down("Meta");
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("KeyB");
+    await page.keyboard.up("Alt");
+    await page.keyboard.up("Meta");
+    await page.waitForFunction(() => window.__hostCalls.some((call) => call.cmd === "hide_main_window"));
+
+    await focusWindow(page);
+    await focusWindow(page);
+    await page.waitForFunction(
+      () => window.__hostCalls.filter((call) => call.cmd === "load_launcher_language").length === 4,
+    );
+    assert.equal((await presents()).length, 2);
+    // The shell library came over the wire once, however many calls used it.
+    assert.equal(coreRequests.length, 1);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
