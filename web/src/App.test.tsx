@@ -83,7 +83,7 @@ let requestFullscreen: ReturnType<typeof vi.fn>;
 function desktop(): FakeDesktopProps {
   return track.desktop[track.desktop.length - 1] as FakeDesktopProps;
 }
-const config = () => desktop().config as unknown as WorkspaceConfig;
+const config = (): WorkspaceConfig => desktop().config;
 const simulation = () => desktop().simulation as SimulationState;
 
 async function settle() {
@@ -237,7 +237,7 @@ describe("configuration changes", () => {
     const lastChatId = Math.max(...simulation().chatMessages.map((message) => message.id));
 
     const next = { ...config(), colorMode: "light" as const };
-    act(() => desktop().onConfigChange(next as never));
+    act(() => desktop().onConfigChange(next));
 
     expect(track.engines).toHaveLength(2);
     expect(track.engines[0].timers.size).toBe(0);
@@ -259,7 +259,7 @@ describe("configuration changes", () => {
   it("takes the record as it is, without normalising", async () => {
     await mount();
     const odd = { ...config(), slackChannelName: "#incident-bridge", language: "xx" };
-    act(() => desktop().onConfigChange(odd as never));
+    act(() => desktop().onConfigChange(odd as unknown as WorkspaceConfig));
     expect(config()).toBe(odd);
     expect(storedConfig()).toMatchObject({ slackChannelName: "#incident-bridge", language: "xx" });
   });
@@ -318,7 +318,7 @@ describe("launcher language", () => {
     expect(asked).toBe(2);
 
     const edited = { ...config(), colorMode: "light" as const, profile: "developer" as const };
-    act(() => desktop().onConfigChange(edited as never));
+    act(() => desktop().onConfigChange(edited));
     answers[0].resolve("de");
     await settle();
 

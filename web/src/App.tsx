@@ -13,8 +13,6 @@ import {
 } from "./lib/hostBridge";
 import { createInitialSimulationState, type SimulationState } from "./lib/simulation";
 
-type DesktopConfig = Parameters<typeof FakeDesktop>[0]["config"];
-
 export default function App() {
   const [config, setConfig] = useState<WorkspaceConfig>(() => loadWorkspaceConfig());
   const [simulation, setSimulation] = useState<SimulationState>(() => createInitialSimulationState(config));
@@ -85,13 +83,14 @@ export default function App() {
   });
 
   const onCloseSettings = useCallback(() => setSettingsOpen(false), []);
-  const onConfigChange = useCallback((next: DesktopConfig) => setConfig(next as unknown as WorkspaceConfig), []);
+  // Taken as it is: the drawer only offers valid values.
+  const onConfigChange = useCallback((next: WorkspaceConfig) => setConfig(next), []);
 
   return (
     <FakeDesktop
       simulation={simulation}
       cursorHidden={cursorHidden}
-      config={config as unknown as DesktopConfig}
+      config={config}
       settingsOpen={settingsOpen}
       onCloseSettings={onCloseSettings}
       onConfigChange={onConfigChange}
