@@ -1,6 +1,7 @@
 import { memo, useMemo, type CSSProperties, type PointerEvent as ReactPointerEvent } from "react";
 import { defaultWallpaperPath, type WorkspaceConfig } from "../../lib/config";
 import { translate } from "../../lib/messages";
+import type { SimulationState } from "../../lib/simulation";
 import { frameTransition, resizeCursor, resizeEdgeAt, resizeEdges, type ResizeEdge, type WindowId, type WindowLayout } from "../../lib/windowLayout";
 import { isWebTabWithUrl, useNativeBrowser } from "../../hooks/useNativeBrowser";
 import { frameElementId, useWindowManager, type WindowManager } from "../WindowManager";
@@ -10,20 +11,8 @@ import { WindowContent, type WindowContentProps } from "./WindowContent";
 import { windowTitle } from "./windowTitle";
 import styles from "./FakeDesktop.module.css";
 
-/** The simulation state as the desktop reads it; the engine's record fits. */
-export interface DesktopSimulationState {
-  vantorell: boolean;
-  panicIntensity: number;
-  activeTab: string;
-  activeEditorFileId: string;
-  editorCursorLine: number;
-  terminalLogs: readonly unknown[];
-  chatMessages: readonly unknown[];
-  metrics: readonly unknown[];
-}
-
 export interface FakeDesktopProps {
-  simulation: DesktopSimulationState;
+  simulation: SimulationState;
   cursorHidden: boolean;
   config: WorkspaceConfig;
   settingsOpen: boolean;

@@ -3,14 +3,14 @@ import type { WorkspaceConfig } from "../../lib/config";
 import type { WindowId } from "../../lib/windowLayout";
 import type { PointerPress } from "../WindowManager";
 import type { BrowserState, NativeBrowserStatus } from "../../hooks/useNativeBrowser";
-import type { DesktopSimulationState } from "./FakeDesktop";
+import type { SimulationState } from "../../lib/simulation";
 import { MacWindowControls } from "../MacChrome";
 import { windowTitle } from "./windowTitle";
 
 export interface WindowContentProps {
   layoutId: WindowId;
   isMaximized: boolean;
-  simulation: DesktopSimulationState;
+  simulation: SimulationState;
   config: WorkspaceConfig;
   browserNativeStatus: NativeBrowserStatus;
   browserNativeMessage: string | null;
