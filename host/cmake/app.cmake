@@ -19,17 +19,24 @@ target_link_libraries(embed_assets PRIVATE PkgConfig::BROTLI PkgConfig::GLIB)
 add_executable(icon_rgba ${VANTORELL_REPO_ROOT}/tools/embed_assets/icon_rgba.cpp)
 target_link_libraries(icon_rgba PRIVATE PkgConfig::GLIB)
 
-# The page: every file of web/dist, re-embedded whenever the page is rebuilt.
-file(GLOB_RECURSE VANTORELL_DIST_FILES CONFIGURE_DEPENDS ${VANTORELL_DIST_DIR}/*)
-if(NOT VANTORELL_DIST_FILES)
-  message(FATAL_ERROR "No built page in ${VANTORELL_DIST_DIR}: run `npm run build` in web/ first")
-endif()
-add_custom_command(
-  OUTPUT ${VANTORELL_GEN_DIR}/embedded_assets.cpp ${VANTORELL_GEN_DIR}/embedded_assets.S
-  COMMAND embed_assets ${VANTORELL_DIST_DIR} ${VANTORELL_GEN_DIR}
-  DEPENDS embed_assets ${VANTORELL_DIST_FILES}
-  COMMENT "Embedding the built page"
-  VERBATIM)
+# Embeds every file of DIST into a static library TARGET (re-embedded
+# whenever a file there changes), with the default window icon.
+function(vantorell_embed_page target dist gen)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dist}/*)
+  if(NOT files)
+    message(FATAL_ERROR "No built page in ${dist}: run `npm run build` in web/ first")
+  endif()
+  add_custom_command(
+    OUTPUT ${gen}/embedded_assets.cpp ${gen}/embedded_assets.S
+    COMMAND embed_assets ${dist} ${gen}
+    DEPENDS embed_assets ${files}
+    COMMENT "Embedding the page of ${dist}"
+    VERBATIM)
+  add_library(${target} STATIC
+    ${gen}/embedded_assets.cpp ${gen}/embedded_assets.S ${VANTORELL_GEN_DIR}/icon.S)
+  target_link_libraries(${target} PUBLIC vantorell_asset_lookup)
+endfunction()
+
 add_custom_command(
   OUTPUT ${VANTORELL_GEN_DIR}/icon.rgba
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTORELL_GEN_DIR}
@@ -43,14 +50,12 @@ file(WRITE ${VANTORELL_GEN_DIR}/icon.S.in
 configure_file(${VANTORELL_GEN_DIR}/icon.S.in ${VANTORELL_GEN_DIR}/icon.S COPYONLY)
 set_source_files_properties(${VANTORELL_GEN_DIR}/icon.S PROPERTIES OBJECT_DEPENDS ${VANTORELL_GEN_DIR}/icon.rgba)
 
-add_library(vantorell_assets STATIC
-  src/assets/assets.cpp
-  ${VANTORELL_GEN_DIR}/embedded_assets.cpp
-  ${VANTORELL_GEN_DIR}/embedded_assets.S
-  ${VANTORELL_GEN_DIR}/icon.S
-)
-target_include_directories(vantorell_assets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
-target_link_libraries(vantorell_assets PUBLIC PkgConfig::BROTLI)
+# Lookup and decompression; the table itself comes with the executable.
+add_library(vantorell_asset_lookup STATIC src/assets/assets.cpp)
+target_include_directories(vantorell_asset_lookup PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(vantorell_asset_lookup PUBLIC PkgConfig::BROTLI)
+
+vantorell_embed_page(vantorell_assets ${VANTORELL_DIST_DIR} ${VANTORELL_GEN_DIR}/page)
 
 # Shell-independent application logic.
 add_library(vantorell_app STATIC
@@ -59,7 +64,7 @@ add_library(vantorell_app STATIC
   src/commands/window.cpp
 )
 target_include_directories(vantorell_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/config)
-target_link_libraries(vantorell_app PUBLIC vantorell_core vantorell_assets nlohmann_json::nlohmann_json)
+target_link_libraries(vantorell_app PUBLIC vantorell_core vantorell_asset_lookup nlohmann_json::nlohmann_json)
 
 add_library(vantorell_fake_shell STATIC src/shell/fake_shell.cpp)
 target_include_directories(vantorell_fake_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -71,7 +76,7 @@ add_executable(vantorell_app_tests
   tests/assets_test.cpp
   tests/bridge_test.cpp
 )
-target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_fake_shell GTest::gtest_main)
+target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell GTest::gtest_main)
 target_compile_definitions(vantorell_app_tests PRIVATE VANTORELL_DIST_DIR="${VANTORELL_DIST_DIR}")
 gtest_discover_tests(vantorell_app_tests DISCOVERY_TIMEOUT 30)
 
@@ -87,8 +92,29 @@ target_compile_definitions(vantorell_startup PRIVATE
   $<$<TARGET_EXISTS:vantorell_commands>:VANTORELL_HAVE_DISPATCH=1>)
 
 add_executable(vantorell src/main.cpp)
-target_link_libraries(vantorell PRIVATE vantorell_startup)
+target_link_libraries(vantorell PRIVATE vantorell_startup vantorell_assets)
 
 add_executable(vantorell_startup_tests tests/lib_test.cpp)
-target_link_libraries(vantorell_startup_tests PRIVATE vantorell_startup vantorell_fake_shell GTest::gtest_main)
+target_link_libraries(vantorell_startup_tests PRIVATE vantorell_startup vantorell_assets vantorell_fake_shell GTest::gtest_main)
 gtest_discover_tests(vantorell_startup_tests DISCOVERY_TIMEOUT 30)
+
+# The real program under Xvfb. A probe build embeds a small page of its own
+# that checks the bridge and web storage and shows the outcome as colours.
+vantorell_embed_page(vantorell_probe_assets ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/probe ${VANTORELL_GEN_DIR}/probe)
+add_executable(vantorell_probe src/main.cpp)
+target_link_libraries(vantorell_probe PRIVATE vantorell_startup vantorell_probe_assets)
+
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+add_executable(e2e_close_window tests/e2e/close_window.cpp)
+target_link_libraries(e2e_close_window PRIVATE PkgConfig::X11)
+
+find_program(VANTORELL_XVFB Xvfb)
+if(VANTORELL_XVFB)
+  foreach(case fullscreen ordinary storage close)
+    add_test(NAME e2e.${case}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
+    set_tests_properties(e2e.${case} PROPERTIES
+      LABELS e2e TIMEOUT 120
+      ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
+  endforeach()
+endif()

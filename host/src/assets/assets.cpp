@@ -68,13 +68,3 @@ std::optional<Response> serve(const EmbeddedAssets& assets, std::string_view req
 }
 
 }  // namespace vantorell::assets
-
-extern "C" const unsigned char vantorell_icon_rgba[];
-
-namespace vantorell::assets {
-
-std::span<const unsigned char> default_window_icon() {
-  return {vantorell_icon_rgba, static_cast<size_t>(kIconSize) * kIconSize * 4};
-}
-
-}  // namespace vantorell::assets

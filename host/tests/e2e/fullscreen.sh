@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A fullscreen launch maps one undecorated window over the whole screen and the page renders in it.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+
+e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
+win="$(e2e_window)"
+count="$(xwininfo -root -children | grep -F '"Vantorell": (' | grep -v ' 10x10+' | wc -l)"
+[ "$count" = 1 ] || fail "expected one window, found $count"
+ok "one window is mapped"
+
+covers_screen() { [ "$(e2e_geometry "$win")" = "0 0 $E2E_WIDTH $E2E_HEIGHT" ]; }
+e2e_until 10 covers_screen ||
+  fail "window geometry is $(e2e_geometry "$win"), not the whole screen"
+ok "the window covers the screen ($(e2e_geometry "$win"))"
+
+hints="$(xprop -id "$win" _MOTIF_WM_HINTS)"
+echo "$hints" | grep -Eq '= 0x2, 0x0, 0x0' || fail "window asks for decorations: $hints"
+ok "the window is undecorated"
+
+# The page has drawn when the screen holds many colours, not one blank fill.
+rendered() {
+  e2e_shot "$E2E_WORK/page.rgb" && [ "$(e2e_colours "$E2E_WORK/page.rgb")" -gt 200 ]
+}
+e2e_until 40 rendered || fail "the page did not render ($(e2e_colours "$E2E_WORK/page.rgb") colours)"
+ok "the page renders ($(e2e_colours "$E2E_WORK/page.rgb") colours on screen)"

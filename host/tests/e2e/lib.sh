@@ -1,0 +1,128 @@
+# Shared harness of the end-to-end tests: the real program in its own Xvfb
+# screen, with its own data, cache, config and temporary folders.
+# Source it, then call e2e_setup. Needs VANTORELL_BIN (and VANTORELL_PROBE_BIN,
+# E2E_CLOSE_WINDOW) from ctest.
+set -euo pipefail
+
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+E2E_WIDTH=${E2E_WIDTH:-1280}
+E2E_HEIGHT=${E2E_HEIGHT:-720}
+E2E_WORK=""
+E2E_XVFB_PID=""
+APP_PID=""
+
+fail() {
+  echo "not ok - $*" >&2
+  if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
+    e2e_shot "$E2E_WORK/failure.rgb" 2>/dev/null || true
+    echo "# work folder kept: $E2E_WORK (app log: $E2E_WORK/app.log)" >&2
+    cat "$E2E_WORK/app.log" >&2 2>/dev/null || true
+    E2E_KEEP=1
+  fi
+  exit 1
+}
+ok() { echo "ok - $*"; }
+
+e2e_cleanup() {
+  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; fi
+}
+
+# Starts a private X screen and points every per-user folder into a fresh work folder.
+e2e_setup() {
+  E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/vantorell-e2e.XXXXXX")"
+  trap e2e_cleanup EXIT
+  mkdir -p "$E2E_WORK"/{data,cache,config,tmp,home,runtime}
+  chmod 700 "$E2E_WORK/runtime"
+  export XDG_DATA_HOME="$E2E_WORK/data" XDG_CACHE_HOME="$E2E_WORK/cache" XDG_CONFIG_HOME="$E2E_WORK/config"
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" TMPDIR="$E2E_WORK/tmp"
+  unset WAYLAND_DISPLAY
+  local fd_file="$E2E_WORK/display"
+  Xvfb -displayfd 9 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$fd_file" >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$fd_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '[:space:]' <"$fd_file")"
+}
+
+# e2e_start BINARY ARGS... : starts the program in the background.
+e2e_start() {
+  "$@" >>"$E2E_WORK/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Waits for the program to end; sets E2E_STATUS to its exit status ("running" when it did not end).
+e2e_wait_exit() {
+  local timeout=${1:-15} i
+  E2E_STATUS=running
+  for i in $(seq $((timeout * 10))); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$APP_PID" 2>/dev/null && return 0
+  E2E_STATUS=0
+  wait "$APP_PID" || E2E_STATUS=$?
+  APP_PID=""
+}
+
+# The id of the top-level window titled exactly "Vantorell" (not the toolkit's leader window).
+e2e_window() {
+  xwininfo -root -children 2>/dev/null | grep -F '"Vantorell": (' | grep -v ' 10x10+' | awk '{print $1}' | head -1
+}
+
+e2e_map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
+
+# "X Y WIDTH HEIGHT" of a window on the screen.
+e2e_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# e2e_until TIMEOUT_S COMMAND... : retries the command every 0.2 s.
+e2e_until() {
+  local timeout=$1 i
+  shift
+  for i in $(seq $((timeout * 5))); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+e2e_window_exists() { [ -n "$(e2e_window)" ]; }
+
+e2e_window_viewable() {
+  local w
+  w="$(e2e_window)"
+  [ -n "$w" ] && [ "$(e2e_map_state "$w")" = "IsViewable" ]
+}
+
+# Raw 8-bit RGB of the whole screen.
+e2e_shot() { import -window root -depth 8 "rgb:$1"; }
+e2e_pixel() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" at "$2" "$3"; }
+e2e_colours() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" colours; }
+
+# e2e_pixel_is X Y "R G B" [TOLERANCE] : takes a fresh screenshot and compares one pixel.
+e2e_pixel_is() {
+  local shot="$E2E_WORK/probe.rgb" want=($3) tol=${4:-8} got
+  e2e_shot "$shot" || return 1
+  got=($(e2e_pixel "$shot" "$1" "$2"))
+  local k
+  for k in 0 1 2; do
+    local d=$((got[k] - want[k]))
+    [ ${d#-} -le "$tol" ] || return 1
+  done
+}
+
+e2e_close() { "$E2E_CLOSE_WINDOW" "$1"; }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The page's local storage survives a restart; the bridge answers as its contract says.
+# Uses the probe build: left half blue on a first run, yellow after; right half green when
+# the bridge checks passed.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+half=$((E2E_WIDTH / 2))
+left_x=$((half / 2)) right_x=$((half + half / 2)) mid_y=$((E2E_HEIGHT / 2))
+
+e2e_start "$VANTORELL_PROBE_BIN" --tesk-launch-fullscreen
+e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
+e2e_until 30 e2e_pixel_is "$right_x" "$mid_y" "0 255 0" || fail "bridge checks failed (right half not green)"
+ok "bridge: frozen global, not-found text, capability refusal, sender check"
+e2e_pixel_is "$left_x" "$mid_y" "0 0 255" || fail "first run not seen as first"
+ok "first run stores its count"
+
+win="$(e2e_window)"
+e2e_close "$win" || fail "could not ask window $win to close"
+e2e_wait_exit 15
+[ "$E2E_STATUS" = 0 ] || fail "first run ended with $E2E_STATUS"
+
+e2e_start "$VANTORELL_PROBE_BIN" --tesk-launch-fullscreen
+e2e_until 30 e2e_window_viewable || fail "the window was not mapped on the second run"
+e2e_until 30 e2e_pixel_is "$left_x" "$mid_y" "255 255 0" || fail "the stored count did not survive the restart"
+ok "local storage survives a restart"
