@@ -5,7 +5,7 @@
 //   cd web && npm run build && npm run bench:render [-- --seconds 10 --profile developer]
 
 import { parseArgs } from "node:util";
-import { openDesktop } from "../tests/browser/harness.mjs";
+import { frameOf, openDesktop } from "../tests/browser/harness.mjs";
 
 const { values } = parseArgs({
   options: {
@@ -133,7 +133,9 @@ async function main() {
     // Drag the editor window in circles by its header while the ticks go on. The press and
     // release are real input; the moves are dispatched in the page once per animation frame,
     // like a 60 Hz mouse, so the driver's own round trips do not pace them.
-    const header = { x: 600, y: 150 };
+    // The middle of the editor's (or document's) header or title strip; it starts in front.
+    const ide = await frameOf(page, "ide");
+    const header = { x: ide.x + ide.width / 2, y: ide.y + 18 };
     await page.mouse.move(header.x, header.y);
     await page.mouse.down();
     const drag = await page.evaluate(
@@ -172,7 +174,6 @@ async function main() {
           gaps,
           moves,
           elapsed: to - from,
-          moved: document.querySelector("#tesk-window-ide").style.left,
         };
       },
       [seconds * 1000, header.x, header.y],
