@@ -3,6 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-cd "$root/web"
-echo "Vantorell page: http://127.0.0.1:4173/"
-exec npx vite preview --host 127.0.0.1 --port 4173 --strictPort
+if [ -z "${DISPLAY:-}" ]; then
+  echo "run: no display (DISPLAY is not set); see README.md to run it under Xvfb" >&2
+  exit 1
+fi
+# A fullscreen launch: the window covers the primary monitor at once.
+exec "$root/build/host/vantorell" --tesk-launch-fullscreen

@@ -85,11 +85,8 @@ add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp)
 target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_library(vantorell_startup STATIC src/lib.cpp src/runtime/launch_state.cpp)
-target_link_libraries(vantorell_startup PUBLIC vantorell_shell_gtk vantorell_app vantorell_core $<TARGET_NAME_IF_EXISTS:vantorell_commands>)
-
-# The command dispatcher, once its target exists.
-target_compile_definitions(vantorell_startup PRIVATE
-  $<$<TARGET_EXISTS:vantorell_commands>:VANTORELL_HAVE_DISPATCH=1>)
+# vantorell_commands (the dispatcher) is defined by host/CMakeLists.txt after this file.
+target_link_libraries(vantorell_startup PUBLIC vantorell_shell_gtk vantorell_commands vantorell_app vantorell_core)
 
 add_executable(vantorell src/main.cpp)
 target_link_libraries(vantorell PRIVATE vantorell_startup vantorell_assets)
@@ -118,3 +115,7 @@ if(VANTORELL_XVFB)
       ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
   endforeach()
 endif()
+
+# Benchmarks (bash host/bench/run.sh prints their figures).
+add_executable(vantorell_asset_bench bench/asset_bench.cpp)
+target_link_libraries(vantorell_asset_bench PRIVATE vantorell_assets)

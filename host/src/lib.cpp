@@ -8,16 +8,13 @@
 #include <thread>
 
 #include "app_context.h"
+#include "commands/dispatch.h"
 #include "commands/window.h"
 #include "launcher.h"
 #include "platform/platform.h"
 #include "runtime/launch_state.h"
 #include "shell/gtk/gtk_shell.h"
 #include "triggers.h"
-
-#ifdef VANTORELL_HAVE_DISPATCH
-#include "commands/dispatch.h"
-#endif
 
 namespace vantorell {
 
@@ -121,9 +118,7 @@ void run(int argc, char** argv) {
 
   shell::Builder builder;
   builder.manage(runtime::LaunchOptions{windowed_fullscreen});
-#ifdef VANTORELL_HAVE_DISPATCH
   builder.invoke_handler([](shell::CommandCall& call) { return commands::invoke_handler(call); });
-#endif
   builder.setup_step([windowed_fullscreen](shell::AppHandle app) { return setup_app(windowed_fullscreen, app); });
 
   config::AppContext context = build_context_on_thread(assets::embedded());

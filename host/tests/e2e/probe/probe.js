@@ -22,7 +22,9 @@ const call = async (cmd, args = {}) => JSON.parse(await window.__VANTORELL_IPC__
   );
   checks.push(raw.ok === false && raw.error !== "Command no_such_command not found");
   const launch = await call("should_launch_windowed_fullscreen");
-  checks.push(launch.ok === true ? launch.value === true : launch.error === "Command should_launch_windowed_fullscreen not found");
+  checks.push(launch.ok === true && launch.value === true);
+  const present = await call("present_main_window", { targetMonitorId: 2 });
+  checks.push(present.ok === false && typeof present.error === "string");
   bridge.style.background = checks.every(Boolean) ? "#00ff00" : "#ff0000";
 })().catch(() => {
   bridge.style.background = "#ff0000";
