@@ -182,6 +182,11 @@ describe("loading and saving", () => {
     saveWorkspaceConfig(shuffled);
     const keys = Object.keys(JSON.parse(localStorage.getItem(configStorageKey)!));
     expect(keys).toEqual([...tableOrder, "extra"]);
+    // An integer-like carried-over key still follows the record's own keys.
+    saveWorkspaceConfig(normalizeConfig({ zeta: true, 2024: "x", profile: "developer" }));
+    const text = localStorage.getItem(configStorageKey)!;
+    expect(text.startsWith('{"profile":"developer","background":"graphite",')).toBe(true);
+    expect(text.endsWith(',"language":"en","2024":"x","zeta":true}')).toBe(true);
   });
 
   it("retries a failed write once with the same record", () => {

@@ -163,17 +163,21 @@ export function loadWorkspaceConfig(): WorkspaceConfig {
   }
 }
 
-/** Compact JSON with the record's keys first, in their fixed order. */
+/**
+ * Compact JSON with the record's keys first, in their fixed order. Written member
+ * by member: an object would list integer-like carried-over keys ("2024") first.
+ */
 function serializeConfig(config: WorkspaceConfig): string {
   const source = config as unknown as Record<string, unknown>;
-  const ordered: Record<string, unknown> = {};
-  for (const key of configKeys) ordered[key] = source[key];
-  for (const [key, value] of Object.entries(source)) {
-    if (!(configKeys as string[]).includes(key)) {
-      Object.defineProperty(ordered, key, { value, enumerable: true, writable: true, configurable: true });
-    }
+  const keys: string[] = [...configKeys];
+  for (const key of Object.keys(source)) if (!keys.includes(key)) keys.push(key);
+  const members: string[] = [];
+  for (const key of keys) {
+    const value = JSON.stringify(source[key]);
+    // Like JSON.stringify of an object: members without a JSON value are left out.
+    if (value !== undefined) members.push(`${JSON.stringify(key)}:${value}`);
   }
-  return JSON.stringify(ordered);
+  return `{${members.join(",")}}`;
 }
 
 function tryWrite(config: WorkspaceConfig): boolean {
