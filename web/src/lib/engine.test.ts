@@ -100,6 +100,13 @@ describe("nextIntensity", () => {
     expect(nextIntensity(0.01, false, "terminal", () => 0)).toBe(0);
     expect(nextIntensity(0, false, "chat", () => 0.5)).toBe(0);
   });
+
+  it("lands on 0 exactly when the steps add up to the intensity", () => {
+    // 0.14 - 0.05 - 0.09 leaves 1.4e-17 in floating point.
+    const once = nextIntensity(0.14, false, "terminal", () => 0);
+    expect(nextIntensity(once, false, "terminal", () => 0.9)).toBe(0);
+    expect(nextIntensity(0.14, true, "terminal", () => 0)).toBe(0.19);
+  });
 });
 
 describe("makeLogLine", () => {

@@ -86,7 +86,10 @@ export function nextIntensity(
 ): number {
   const [lo, hi] = intensitySteps[knownChannel(channel)];
   const step = randomInt(lo, hi, random) / 100;
-  return panicOn ? Math.min(1, intensity + step) : Math.max(0, intensity - step);
+  const next = panicOn ? Math.min(1, intensity + step) : Math.max(0, intensity - step);
+  // Snap away float residue: 0.14 - 0.05 - 0.09 must be 0, not 1.4e-17, or one more
+  // tick would run the panic rules after the decay has really ended.
+  return Math.round(next * 1e9) / 1e9;
 }
 
 function chance(probability: number, random: RandomSource = Math.random): boolean {
