@@ -156,6 +156,110 @@ test("macOS: the menu bar names the frontmost app, a static Dock entry does noth
   });
 });
 
+// Rows of a screenshot, within columns [x0, x1), that hold a dark pixel (all channels < 100).
+async function darkRows(page, locator, x0, x1) {
+  const png = await locator.screenshot();
+  return page.evaluate(
+    async ([b64, x0, x1]) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      const { data, width, height } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+      const rows = [];
+      for (let y = 0; y < height; y++) {
+        for (let x = x0; x < x1; x++) {
+          const i = (y * width + x) * 4;
+          if (data[i] < 100 && data[i + 1] < 100 && data[i + 2] < 100) {
+            rows.push(y);
+            break;
+          }
+        }
+      }
+      return rows;
+    },
+    [png.toString("base64"), x0, x1],
+  );
+}
+
+test("macOS: the drawn Dock tiles keep their drawings inside the rounded tile", async () => {
+  for (const profile of ["developer", "office"]) {
+    await withDesktop({ profile, operatingSystem: "macos" }, async (page) => {
+      const drawings = await page.$$eval("nav [data-tile]", (tiles) =>
+        tiles.map((tile) => {
+          const t = tile.getBoundingClientRect();
+          const parts = [...tile.querySelectorAll("span")].map((el) => {
+            const r = el.getBoundingClientRect();
+            const radius = Math.min(parseFloat(getComputedStyle(el).borderTopLeftRadius) || 0, r.width / 2, r.height / 2);
+            return { x: r.left - t.left, y: r.top - t.top, width: r.width, height: r.height, radius };
+          });
+          return { id: tile.dataset.tile, size: [t.width, t.height], parts };
+        }),
+      );
+      // A point lies inside the 36 px tile with its 12 px corners.
+      const inside = (px, py) => {
+        const cx = Math.min(Math.max(px, 12), 24);
+        const cy = Math.min(Math.max(py, 12), 24);
+        return Math.hypot(px - cx, py - cy) <= 12.01;
+      };
+      for (const { id, size, parts } of drawings) {
+        assert.deepEqual(size, [36, 36], id);
+        if (id === "calendar" || id === "pages") continue; // the band is meant to be cut by the corners
+        for (const part of parts) {
+          const inset = part.radius * (1 - Math.SQRT1_2);
+          for (const [px, py] of [
+            [part.x + inset, part.y + inset],
+            [part.x + part.width - inset, part.y + inset],
+            [part.x + inset, part.y + part.height - inset],
+            [part.x + part.width - inset, part.y + part.height - inset],
+          ]) {
+            assert.ok(inside(px, py), `${id}: a part reaches past the corner at ${px.toFixed(1)}, ${py.toFixed(1)}`);
+          }
+        }
+      }
+      const bars = (id) => drawings.find((d) => d.id === id).parts.map((p) => [p.width, p.height]);
+      if (profile === "developer") {
+        // 8 px bars, 4 px apart, fit the tile as drawn
+        assert.deepEqual(bars("dashboard"), [[8, 16], [8, 28], [8, 20]]);
+        const xs = drawings.find((d) => d.id === "dashboard").parts.map((p) => p.x);
+        assert.deepEqual([xs[1] - xs[0], xs[2] - xs[1]], [12, 12]);
+      } else {
+        assert.deepEqual(bars("numbers").map(([, height]) => height), [16, 28, 20]);
+        // the date sits below the red band, not across its lower edge
+        const rows = await darkRows(page, page.locator("nav [data-tile=calendar]"), 12, 24);
+        assert.ok(rows.length > 8, "the date is drawn");
+        assert.ok(rows[0] >= 20, `the date reaches into the band at row ${rows[0]}`);
+      }
+    });
+  }
+});
+
+test("windows: every title bar shows its whole title, clear of the buttons", async () => {
+  for (const config of [
+    { profile: "developer", stack: "java", messagingClient: "teams" },
+    { profile: "developer", stack: "python" },
+    { profile: "office" },
+  ]) {
+    await withDesktop({ ...config, operatingSystem: "windows" }, async (page) => {
+      const titles = await page.$$eval("section [data-window-control=minimize]", (buttons) =>
+        buttons.map((minimize) => {
+          const title = minimize.parentElement.previousElementSibling.firstElementChild;
+          return {
+            text: title.textContent,
+            cut: title.scrollWidth > title.clientWidth,
+            gap: minimize.firstElementChild.getBoundingClientRect().left - title.getBoundingClientRect().right,
+          };
+        }),
+      );
+      assert.equal(titles.length, 5);
+      for (const { text, cut, gap } of titles) {
+        assert.equal(cut, false, `"${text}" is cut short`);
+        assert.ok(gap >= 4, `"${text}" runs into the minimise glyph (${gap.toFixed(1)} px)`);
+      }
+    });
+  }
+});
+
 test("windows: the close button turns red with a white glyph on hover, in both colour modes", async () => {
   for (const [colorMode, idleGlyph] of [["light", "rgb(50, 49, 48)"], ["dark", "rgb(245, 245, 244)"]]) {
     await withDesktop({ profile: "office", operatingSystem: "windows", colorMode }, async (page) => {

@@ -4,8 +4,8 @@ export interface AppIconProps {
   app: DockApp;
 }
 
-// The drawings keep clear of the 12 px corners, so a few sizes are a little
-// smaller than a full-bleed layout would give.
+// The drawings keep clear of the 12 px corners: the Numbers bars and the
+// Reminders rows are a little narrower than a full-bleed layout would give.
 const tileBase =
   "relative flex h-9 w-9 shrink-0 justify-center overflow-hidden rounded-[12px] " +
   "shadow-[0_12px_26px_rgba(0,0,0,0.34),inset_0_1px_0_rgba(255,255,255,0.22)]";
@@ -19,15 +19,16 @@ function DrawnTile({ id }: { id: string }) {
           <span className="absolute inset-x-0 top-[10px] text-center text-[10px] font-semibold uppercase leading-none tracking-[0.18em] text-white">
             Sun
           </span>
-          <span className="absolute inset-x-0 top-4 text-center text-[18px] font-semibold leading-[20px]">12</span>
+          {/* the taller line box sets the digits below the band, not across its edge */}
+          <span className="absolute inset-x-0 top-4 text-center text-[18px] font-semibold leading-6">12</span>
         </div>
       );
     case "numbers":
       return (
-        <div className={`${tileBase} items-end gap-1 bg-gradient-to-b from-[#38d67a] to-[#149447] pb-1.5`} data-tile="numbers">
-          <span className="h-3.5 w-[7px] rounded-[2px] bg-white/[0.92]" />
-          <span className="h-6 w-[7px] rounded-[2px] bg-white/[0.92]" />
-          <span className="h-[18px] w-[7px] rounded-[2px] bg-white/[0.92]" />
+        <div className={`${tileBase} items-end gap-1 bg-gradient-to-b from-[#38d67a] to-[#149447] pb-1`} data-tile="numbers">
+          <span className="h-4 w-[7px] rounded-[2px] bg-white/[0.92]" />
+          <span className="h-7 w-[7px] rounded-[2px] bg-white/[0.92]" />
+          <span className="h-5 w-[7px] rounded-[2px] bg-white/[0.92]" />
         </div>
       );
     case "pages":
@@ -53,10 +54,10 @@ function DrawnTile({ id }: { id: string }) {
       );
     case "dashboard":
       return (
-        <div className={`${tileBase} items-end gap-1 bg-gradient-to-b from-[#ff826f] to-[#ff5247] pb-1.5`} data-tile="dashboard">
-          <span className="h-3.5 w-1.5 rounded-full bg-white/[0.88]" />
-          <span className="h-6 w-1.5 rounded-full bg-white/[0.88]" />
-          <span className="h-[18px] w-1.5 rounded-full bg-white/[0.88]" />
+        <div className={`${tileBase} items-end gap-1 bg-gradient-to-b from-[#ff826f] to-[#ff5247] pb-1`} data-tile="dashboard">
+          <span className="h-4 w-2 rounded-full bg-white/[0.88]" />
+          <span className="h-7 w-2 rounded-full bg-white/[0.88]" />
+          <span className="h-5 w-2 rounded-full bg-white/[0.88]" />
         </div>
       );
     default:
