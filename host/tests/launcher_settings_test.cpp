@@ -1,6 +1,7 @@
 #include "commands/launcher_settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -202,9 +203,16 @@ TEST_F(SettingsFile, SaveGivesClearErrorsForFoldersAndUnwritablePlaces) {
   EXPECT_FALSE(error->empty());
   fs::remove(dir.path() / "Vantorell");
 
-  // A read-only folder (injected: the tests may run as root).
   fs::create_directories(file().parent_path());
   put(R"({"Language":"fr"})");
+  if (::geteuid() != 0) {  // permission bits stop only other users than root
+    fs::permissions(file().parent_path(), fs::perms::owner_read | fs::perms::owner_exec,
+                    fs::perm_options::replace);
+    EXPECT_EQ(save_launcher_cover_monitor("primary", p), "Permission denied");
+    EXPECT_EQ(read_bytes(file()), R"({"Language":"fr"})");
+    fs::permissions(file().parent_path(), fs::perms::owner_all, fs::perm_options::replace);
+  }
+  // A read-only folder, injected so that it holds for root as well.
   p.unwritable.push_back(file().parent_path());
   EXPECT_EQ(save_launcher_cover_monitor("primary", p), "Permission denied");
   EXPECT_EQ(read_bytes(file()), R"({"Language":"fr"})");
