@@ -85,17 +85,18 @@ TEST(DispatchFuzz, EveryCallIsAnsweredOnceAndArgumentFailuresRunNothing) {
     std::error_code ec;
     fs::remove_all(dir.path() / "Vantorell", ec);
     app->clear_calls();
-    std::atomic<int> answers{0};
-    std::promise<std::pair<bool, Json>> first;
-    auto future = first.get_future();
+    // Shared with the sink: a worker may still be inside it when the answer is seen.
+    auto answers = std::make_shared<std::atomic<int>>(0);
+    auto first = std::make_shared<std::promise<std::pair<bool, Json>>>();
+    auto future = first->get_future();
     shell::CommandCall call;
     call.name = name;
     call.args = args;
     call.caller = {"main", true, "vantorell://localhost"};
     call.app = app;
     // Counts attempts below the one-answer guard too: a double answer shows up here.
-    auto sink = [&answers, &first](bool ok, Json value) {
-      if (answers.fetch_add(1) == 0) first.set_value({ok, std::move(value)});
+    auto sink = [answers, first](bool ok, Json value) {
+      if (answers->fetch_add(1) == 0) first->set_value({ok, std::move(value)});
     };
     call.responder = shell::Responder(sink);
     ASSERT_TRUE(commands::dispatch_command(call, p, pool)) << name;
@@ -113,7 +114,7 @@ TEST(DispatchFuzz, EveryCallIsAnsweredOnceAndArgumentFailuresRunNothing) {
       const Json stored{{"CoverMonitor", args["coverMonitor"]}};
       ASSERT_EQ(vantorell::testing::read_bytes(settings), stored.dump());
     }
-    ASSERT_EQ(answers.load(), 1);
+    ASSERT_EQ(answers->load(), 1);
   }
   std::printf("dispatch fuzz: %ld calls\n", budget.runs());
 }
