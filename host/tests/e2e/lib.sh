@@ -32,7 +32,15 @@ e2e_cleanup() {
     kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait "$E2E_XVFB_PID" 2>/dev/null || true
   fi
-  if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; fi
+  # The web view's helper processes may still be writing their caches for a moment.
+  if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
+    local i
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      rm -rf "$E2E_WORK" 2>/dev/null && break
+      sleep 0.3
+    done
+  fi
+  return 0
 }
 
 # Starts a private X screen and points every per-user folder into a fresh work folder.
