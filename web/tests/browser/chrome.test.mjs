@@ -91,6 +91,21 @@ for (const look of [
         assert.deepEqual(await frameOf(page, "ide"), before, `a press on ${name} moved the window`);
       }
 
+      // a press on a control of a window further back does not raise it
+      const back = await zIndexOf(page, "dashboard");
+      assert.ok(back < 14);
+      for (const name of ["close", "minimize", "maximize"]) {
+        const box = await control(page, "dashboard", name).boundingBox();
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest("[data-window-control]")?.dataset.windowControl, [x, y]), name);
+        await page.mouse.move(x, y);
+        await page.mouse.down();
+        assert.equal(await zIndexOf(page, "dashboard"), back, `a press on ${name} raised the window`);
+        await page.mouse.move(x - 300, y + 300, { steps: 3 });
+        await page.mouse.up();
+      }
+      assert.equal(await zIndexOf(page, "dashboard"), back);
+
       const maximize = control(page, "ide", "maximize");
       assert.equal(await maximize.getAttribute("aria-label"), "Maximize VS Code");
       await maximize.click();
