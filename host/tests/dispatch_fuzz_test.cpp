@@ -94,7 +94,7 @@ TEST(DispatchFuzz, EveryCallIsAnsweredOnceAndArgumentFailuresRunNothing) {
     call.args = args;
     call.caller = {"main", true, "vantorell://localhost"};
     call.app = app;
-    // Counts attempts below the one-answer guard too: a double answer shows up here.
+    // Counts what reaches the page: one answer, never none.
     auto sink = [answers, first](bool ok, Json value) {
       if (answers->fetch_add(1) == 0) first->set_value({ok, std::move(value)});
     };
