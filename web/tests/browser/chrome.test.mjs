@@ -312,6 +312,18 @@ test("windows: the frontmost window's indicator is the long blue bar", async () 
     assert.deepEqual(await indicators(), [
       ["ide", ...faint], ["terminal", ...blue], ["chat", ...idle], ["browser", ...idle], ["dashboard", ...idle],
     ]);
+
+    // with every window closed or minimised no button is active; a closed one is idle
+    await control(page, "terminal", "close").click();
+    for (const slot of ["chat", "browser", "dashboard"]) {
+      await page.locator(`footer [data-window-launcher=${slot}]`).click();
+      await control(page, slot, "minimize").click();
+    }
+    await page.mouse.move(800, 400);
+    await settle(page, 250);
+    assert.deepEqual(await indicators(), [
+      ["ide", ...faint], ["terminal", ...idle], ["chat", ...faint], ["browser", ...faint], ["dashboard", ...faint],
+    ]);
   });
 });
 
