@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test of the page and the host.
+# Sets up, builds and runs every test of the page and the host; fails when any suite fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 
+failed=()
+suite() {
+  local name="$1"; shift
+  echo "== $name"
+  if ! "$@"; then failed+=("$name"); fi
+}
+
 cd "$root/web"
-npx vitest run
-node --test tests/build/
-node --test tests/browser/
+suite "page unit tests" npx vitest run
+suite "built page checks" node --test tests/build/
+suite "page in Chromium" node --test tests/browser/
 
 if [ -f "$root/host/CMakeLists.txt" ]; then
-  ctest --test-dir "$root/build/host" --output-on-failure -j"$(nproc)"
+  suite "host tests" ctest --test-dir "$root/build/host" --output-on-failure -j"$(nproc)"
 fi
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: ${failed[*]}" >&2
+  exit 1
+fi
+echo "all suites passed"
