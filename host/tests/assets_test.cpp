@@ -62,6 +62,19 @@ TEST(EmbeddedAssets, ServesTheRealPageWithContentTypes) {
   }
 }
 
+TEST(EmbeddedAssets, DefaultWindowIconIsRawRgba256) {
+  auto icon = default_window_icon();
+  ASSERT_EQ(icon.size(), 262144u);
+  // Drawn, not blank: the middle is opaque and the picture has more than one colour.
+  const size_t mid = (128 * 256 + 128) * 4;
+  EXPECT_EQ(icon[mid + 3], 255);
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < icon.size(); i += 4) {
+    colours.insert(uint32_t(icon[i]) << 24 | uint32_t(icon[i + 1]) << 16 | uint32_t(icon[i + 2]) << 8 | icon[i + 3]);
+  }
+  EXPECT_GT(colours.size(), 3u);
+}
+
 // A small table of our own, to show every step of the lookup order.
 using Files = std::vector<std::pair<std::string, std::string>>;
 

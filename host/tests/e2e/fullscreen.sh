@@ -6,7 +6,8 @@ e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
 win="$(e2e_window)"
-count="$(xwininfo -root -children | grep -F '"Vantorell": (' | grep -v ' 10x10+' | wc -l)"
+tree="$(xwininfo -root -children)"
+count="$(awk '/"Vantorell": \(/ && !/ 10x10\+/' <<<"$tree" | wc -l)"
 [ "$count" = 1 ] || fail "expected one window, found $count"
 ok "one window is mapped"
 
@@ -16,8 +17,18 @@ e2e_until 10 covers_screen ||
 ok "the window covers the screen ($(e2e_geometry "$win"))"
 
 hints="$(xprop -id "$win" _MOTIF_WM_HINTS)"
-echo "$hints" | grep -Eq '= 0x2, 0x0, 0x0' || fail "window asks for decorations: $hints"
+grep -Eq '= 0x2, 0x0, 0x0' <<<"$hints" || fail "window asks for decorations: $hints"
 ok "the window is undecorated"
+
+size="$E2E_WIDTH by $E2E_HEIGHT"
+hints="$(xprop -id "$win" WM_NORMAL_HINTS)"
+grep -q "minimum size: $size" <<<"$hints" && grep -q "maximum size: $size" <<<"$hints" ||
+  fail "the system may resize the window: $hints"
+ok "the window's size is fixed for the system"
+
+xprop -id "$win" -f _NET_WM_ICON 32c _NET_WM_ICON >"$E2E_WORK/icon.txt"
+grep -q "= 256, 256, " "$E2E_WORK/icon.txt" || fail "no 256 x 256 window icon"
+ok "the window carries the 256 x 256 default icon"
 
 # The page has drawn when the screen holds many colours, not one blank fill.
 rendered() {

@@ -86,7 +86,9 @@ e2e_wait_exit() {
 
 # The id of the top-level window titled exactly "Vantorell" (not the toolkit's leader window).
 e2e_window() {
-  xwininfo -root -children 2>/dev/null | grep -F '"Vantorell": (' | grep -v ' 10x10+' | awk '{print $1}' | head -1
+  local tree
+  tree="$(xwininfo -root -children 2>/dev/null)" || return 0
+  awk '/"Vantorell": \(/ && !/ 10x10\+/ {print $1; exit}' <<<"$tree"
 }
 
 e2e_map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
