@@ -1,5 +1,7 @@
 #include "shell/bridge.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "shell/fake_shell.h"
@@ -73,6 +75,26 @@ TEST(Bridge, ShellOperationsPassTheCapabilityFirst) {
   EXPECT_EQ(h.send(R"({"cmd":"plugin:window|set_fullscreen","args":{}})")["error"],
             "Command plugin:window|set_fullscreen not found");
   EXPECT_EQ(h.seen, std::vector<std::string>{"plugin:webview|webview_show"});
+}
+
+TEST(Responder, TakesExactlyOneAnswerAcrossThreads) {
+  for (int round = 0; round < 50; ++round) {
+    RecordedAnswer recorded;
+    Responder responder = recorded.responder();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+      threads.emplace_back([responder, i]() mutable {
+        if (i % 2) {
+          responder.resolve(i);
+        } else {
+          responder.reject("failure " + std::to_string(i));
+        }
+      });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_TRUE(responder.answered());
+  }
 }
 
 TEST(Bridge, OriginOfUris) {
