@@ -7,7 +7,19 @@ import assert from "node:assert/strict";
 import { frameOf, openDesktop, saveScreenshot } from "./harness.mjs";
 
 const viewport = { width: 1600, height: 980 };
-const settle = (page, ms = 420) => page.waitForTimeout(ms);
+// Waits the given time, then until every CSS transition still running has ended,
+// so a slow, busy machine reads the same end states.
+async function settle(page, ms = 420) {
+  await page.waitForTimeout(ms);
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation instanceof CSSTransition)
+        .map((animation) => animation.finished.catch(() => {})),
+    ),
+  );
+}
 
 async function withDesktop(config, run) {
   const desktop = await openDesktop({ viewport, config });
@@ -292,13 +304,15 @@ test("windows: the close button turns red with a white glyph on hover, in both c
 
 test("windows: the frontmost window's indicator is the long blue bar", async () => {
   await withDesktop({ profile: "developer", operatingSystem: "windows", colorMode: "light" }, async (page) => {
+    // Read once the bars' 150 ms transitions have run out, however slow the machine.
     const indicators = () =>
-      page.$$eval("footer [data-window-launcher]", (buttons) =>
-        buttons.map((b) => {
+      page.$$eval("footer [data-window-launcher]", async (buttons) => {
+        await Promise.all(buttons.flatMap((b) => b.lastElementChild.getAnimations().map((a) => a.finished)));
+        return buttons.map((b) => {
           const s = getComputedStyle(b.lastElementChild);
           return [b.dataset.windowLauncher, s.width, s.height, s.backgroundColor];
-        }),
-      );
+        });
+      });
     const blue = ["20px", "3px", "rgb(96, 165, 250)"];
     const idle = ["8px", "2px", "rgba(0, 0, 0, 0.24)"];
     const faint = ["16px", "3px", "rgba(96, 165, 250, 0.65)"];
