@@ -363,6 +363,18 @@ describe("fullscreen launch", () => {
     expect(bridge!.callsOf("load_launcher_language")).toHaveLength(5);
   });
 
+  it("a hide shortcut pressed before the launch answer arrives keeps the window hidden", async () => {
+    const answer = deferred<boolean>();
+    await mount({ host: fullscreenHost(() => answer.promise), userAgent: macUserAgent });
+    pressKey({ code: "KeyB", metaKey: true, altKey: true });
+    await settle();
+    answer.resolve(true);
+    await settle();
+    await focusWindow();
+    expect(bridge!.callsOf("hide_main_window")).toHaveLength(1);
+    expect(presents()).toHaveLength(0);
+  });
+
   it("on another host the hide shortcut does nothing and focus keeps presenting", async () => {
     await mount({ host: fullscreenHost(() => true, () => null) });
     pressKey({ code: "KeyB", metaKey: true, altKey: true });

@@ -20,6 +20,8 @@ export default function App() {
   const cursorHidden = useCursorAutoHide();
   const engineRef = useRef<MirefoldEngine | null>(null);
   const presentOnFocus = useRef(false);
+  // Set by the hide shortcut; a fullscreen-launch answer that comes later must not undo it.
+  const hiddenByShortcut = useRef(false);
 
   // One engine per configuration record; every new record starts over and is saved.
   useEffect(() => {
@@ -62,7 +64,7 @@ export default function App() {
       void requestPageFullscreen();
     } else {
       void isWindowedFullscreenLaunch().then((fullscreenLaunch) => {
-        if (!fullscreenLaunch || !mounted) return;
+        if (!fullscreenLaunch || !mounted || hiddenByShortcut.current) return;
         presentOnFocus.current = true;
         void presentMainWindow();
       });
@@ -78,6 +80,7 @@ export default function App() {
     onToggleVantorell: () => engineRef.current?.toggleVantorell(),
     onToggleSettings: () => setSettingsOpen((open) => !open),
     onHideSimulator: () => {
+      hiddenByShortcut.current = true;
       presentOnFocus.current = false;
     },
   });
