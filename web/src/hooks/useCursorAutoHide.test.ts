@@ -37,11 +37,32 @@ describe("useCursorAutoHide", () => {
     expect(result.current).toBe(true);
   });
 
+  it.each(["mouseMove", "keyDown", "pointerDown"] as const)(
+    "%s counts even when the element under it stops it on the way up",
+    (kind) => {
+      const { result } = renderHook(() => useCursorAutoHide());
+      const handle = document.body.appendChild(document.createElement("div"));
+      handle.addEventListener(kind.toLowerCase(), (event) => event.stopPropagation());
+      act(() => vi.advanceTimersByTime(3000));
+      act(() => {
+        fireEvent[kind](handle);
+      });
+      expect(result.current).toBe(false);
+      handle.remove();
+    },
+  );
+
   it("leaves no timer or listener behind", () => {
+    const added = vi.spyOn(window, "addEventListener");
     const { unmount } = renderHook(() => useCursorAutoHide());
     const removed = vi.spyOn(window, "removeEventListener");
     unmount();
     expect(vi.getTimerCount()).toBe(0);
+    // A listener is only removed with the same type, function and capture flag it was added with.
+    const capture = (options: unknown) => (typeof options === "boolean" ? options : Boolean((options as AddEventListenerOptions)?.capture));
+    const key = ([type, listener, options]: unknown[]) => [type, listener, capture(options)];
+    expect(removed.mock.calls.map(key)).toEqual(added.mock.calls.map(key));
     expect(removed.mock.calls.map(([type]) => type).sort()).toEqual(["keydown", "mousemove", "pointerdown"]);
+    added.mockRestore();
   });
 });

@@ -15,10 +15,11 @@ export function useCursorAutoHide(delayMs: number = cursorHideDelayMs): boolean 
       window.clearTimeout(timer);
       timer = window.setTimeout(() => setHidden(true), delayMs);
     };
-    for (const type of activityEvents) window.addEventListener(type, onActivity, { passive: true });
+    // Capture phase: an element that stops an event on its way up still counts as input.
+    for (const type of activityEvents) window.addEventListener(type, onActivity, { capture: true, passive: true });
     return () => {
       window.clearTimeout(timer);
-      for (const type of activityEvents) window.removeEventListener(type, onActivity);
+      for (const type of activityEvents) window.removeEventListener(type, onActivity, { capture: true });
     };
   }, [delayMs]);
 

@@ -88,6 +88,27 @@ test("in an ordinary browser: full screen asked once, settings saved, pointer hi
     await page.mouse.move(40, 40);
     assert.notEqual(await cursorOf(page), "none");
 
+    // A press without a move brings the pointer back, also on a resize handle that keeps the press to itself.
+    const handle = await page.$$eval("[data-resize-edge]", (elements) =>
+      elements
+        .map((element) => {
+          const box = element.getBoundingClientRect();
+          const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+          return { ...point, onTop: document.elementFromPoint(point.x, point.y) === element };
+        })
+        .find((candidate) => candidate.onTop),
+    );
+    assert.ok(handle, "a resize handle is uncovered");
+    await page.mouse.move(handle.x, handle.y);
+    await page.waitForFunction(
+      () => getComputedStyle(document.querySelector("main[data-operating-system]")).cursor === "none",
+      null,
+      { timeout: 5000 },
+    );
+    await page.mouse.down();
+    assert.notEqual(await cursorOf(page), "none");
+    await page.mouse.up();
+
     await page.evaluate(() => {
       const field = document.createElement("input");
       field.id = "probe-field";
