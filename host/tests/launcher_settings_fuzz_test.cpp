@@ -65,8 +65,9 @@ TEST(LauncherSettingsFuzz, ReadersAgreeWithTheDomAndTheWriterRoundTrips) {
     const auto settings = parse_launcher_settings(text);
     const auto doc = parse_launcher_settings_document(text);
 
+    // The DOM reader stops at a NUL byte; a raw NUL is never valid JSON.
     const bool dom_ok = unicode::is_valid_utf8(text) && !text.starts_with("\xEF\xBB\xBF") &&
-                        nlohmann::json::accept(text);
+                        text.find('\0') == std::string::npos && nlohmann::json::accept(text);
     if (!dom_ok) {
       ASSERT_FALSE(settings) << text;
       ASSERT_FALSE(doc) << text;

@@ -8,6 +8,7 @@
 #include "test_support.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using namespace vantorell;
 using vantorell::testing::FakePlatform;
 using vantorell::testing::read_bytes;
@@ -81,6 +82,8 @@ TEST_F(SettingsFile, LoadsFollowTheFormatRules) {
       {"byte-order mark", "\xEF\xBB\xBF{\"Language\":\"fr\"}", none(), none()},
       {"second value", R"({"CoverMonitor":"primary"} {})", none(), none()},
       {"trailing garbage", R"({"CoverMonitor":"primary"}x)", none(), none()},
+      {"nul then garbage", "{\"CoverMonitor\":\"primary\"}\0x"s, none(), none()},
+      {"trailing nul", "{\"Language\":\"fr\"}\0"s, none(), none()},
       {"comment", "{\"Language\":\"fr\"} // note", none(), none()},
       {"json white space", " \t\r\n{\"Language\":\"fr\"}\n\t ", "fr", none()},
       {"other white space", "{\"Language\":\"fr\"}\f", none(), none()},
@@ -177,6 +180,7 @@ TEST_F(SettingsFile, SaveLeavesAFileItCannotTakeInWholeByteForByte) {
       "{\"Language\":\"fr\"",
       "\"text\"",
       "\xFF\xFE{\0}\0",  // not UTF-8
+      "{\"Language\":\"fr\"}\0{\"Other\":1}"s,  // a second value after a NUL
   };
   for (const auto& content : invalid) {
     put(content);

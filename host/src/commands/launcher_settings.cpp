@@ -144,8 +144,13 @@ bool starts_with_bom(std::string_view text) { return text.starts_with("\xEF\xBB\
 // Values of the fields, or none for an invalid document.
 std::optional<std::vector<std::optional<Value>>> read_record(std::string_view text,
                                                              std::span<const Field> fields) {
-  // The parser would skip a byte-order mark silently; the file format forbids it.
-  if (starts_with_bom(text) || !unicode::is_valid_utf8(text)) return std::nullopt;
+  // The parser would skip a byte-order mark silently, and it ends the input at
+  // a NUL byte, taking whatever follows as absent. A raw NUL is never valid
+  // JSON (inside a string it must be escaped), so it makes the document invalid.
+  if (starts_with_bom(text) || text.find('\0') != std::string_view::npos ||
+      !unicode::is_valid_utf8(text)) {
+    return std::nullopt;
+  }
   RecordReader reader(fields);
   const bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json,
                                             /*strict=*/true, /*ignore_comments=*/false);
