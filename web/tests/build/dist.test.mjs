@@ -67,7 +67,8 @@ test("the stylesheet is one line: icon font, style modules, framework base and u
   const preflight = css.search(/\*,\s*:before,\s*:after|\*,\s*::before,\s*::after/);
   const utility = css.indexOf(".fixed{");
   const globalRule = css.indexOf(".window-sheen:before");
-  const variant = css.search(/\.hover\\:[^{]*:hover\{|\.first\\:|\.last\\:|\.group:hover|@media \(min-width:/);
+  // The minifier writes breakpoints as (width>=640px); the container's own breakpoints are utilities.
+  const variant = css.search(/\.hover\\:[^{]*:hover\{|\.first\\:|\.last\\:|\.group:hover|@media \((?:min-width:\s*|width\s*>=\s*)\d+px\)\s*\{\s*\.(?:sm|md)\\:/);
   const positions = { fontFace, codiconClass, firstModule, preflight, globalRule };
   for (const [label, position] of Object.entries(positions)) assert.ok(position >= 0, `${label} is in the stylesheet`);
   assert.ok(fontFace < codiconClass && codiconClass < firstModule, "icon font before the style modules");
