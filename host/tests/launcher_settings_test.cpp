@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "test_support.h"
 
@@ -26,6 +28,14 @@ struct SettingsFile : ::testing::Test {
 };
 
 std::optional<std::string> none() { return std::nullopt; }
+
+// The names in a folder, sorted.
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace
 
@@ -154,7 +164,7 @@ TEST(LauncherSettingsWriter, IsCompactOrderedAndEscapesOnlyWhatItMust) {
 TEST_F(SettingsFile, SaveCreatesTheFolderAndTheFile) {
   EXPECT_EQ(save_launcher_cover_monitor("primary", p), std::nullopt);
   EXPECT_EQ(read_bytes(file()), R"({"CoverMonitor":"primary"})");
-  EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
+  EXPECT_EQ(entries(file().parent_path()), std::vector<std::string>{"launcher-settings.json"});
 }
 
 TEST_F(SettingsFile, SaveNormalisesSpellingsAndDropsOtherKeys) {
@@ -226,7 +236,30 @@ TEST_F(SettingsFile, SaveGivesClearErrorsForFoldersAndUnwritablePlaces) {
   p.fail_rename = true;
   EXPECT_EQ(save_launcher_cover_monitor("primary", p), "Invalid cross-device link");
   EXPECT_EQ(read_bytes(file()), R"({"Language":"fr"})");
-  EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
+  EXPECT_EQ(entries(file().parent_path()), std::vector<std::string>{"launcher-settings.json"});
+}
+
+TEST_F(SettingsFile, SavesThatOverlapDoNotShareTheirTemporaryFile) {
+  // Another instance saves while this one has written its temporary file but
+  // not yet renamed it into place.
+  struct Overlapping : FakePlatform {
+    bool inside = false;
+    std::optional<std::string> nested = "not run";
+    vantorell::platform::Status write_file(const fs::path& path, std::string_view bytes) override {
+      auto written = FakePlatform::write_file(path, bytes);
+      if (!inside) {
+        inside = true;
+        nested = save_launcher_cover_monitor("index:1", *this);
+      }
+      return written;
+    }
+  } q;
+  q.vars = p.vars;
+  put(R"({"Language":"fr"})");
+  EXPECT_EQ(save_launcher_cover_monitor("primary", q), std::nullopt);
+  EXPECT_EQ(q.nested, std::nullopt);
+  EXPECT_EQ(read_bytes(file()), R"({"Language":"fr","CoverMonitor":"primary"})");
+  EXPECT_EQ(entries(file().parent_path()), std::vector<std::string>{"launcher-settings.json"});
 }
 
 TEST_F(SettingsFile, TenMegabytesOfGarbageAreNoValueAndStayPut) {

@@ -1,7 +1,10 @@
 #include "commands/launcher_settings.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <span>
 #include <variant>
 #include <vector>
@@ -139,6 +142,14 @@ class RecordReader {
   bool done_ = false;
 };
 
+std::string unique_suffix() {
+  std::random_device rd;
+  const std::uint64_t n = (std::uint64_t{rd()} << 32) ^ rd();
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(n));
+  return out;
+}
+
 bool starts_with_bom(std::string_view text) { return text.starts_with("\xEF\xBB\xBF"); }
 
 // Values of the fields, or none for an invalid document.
@@ -249,9 +260,11 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
   }
   doc.cover_monitor = std::string(cover_monitor);
 
-  // Write beside the file, then rename over it: a crash leaves the old file or the new one.
+  // Write beside the file, then rename over it: a crash leaves the old file or
+  // the new one. Each save has a temporary name of its own, as two running
+  // instances must not truncate or rename each other's half-written file.
   fs::path temp = *path;
-  temp += ".tmp";
+  temp += "." + unique_suffix() + ".tmp";
   if (auto written = p.write_file(temp, write_launcher_settings_document(doc)); !written.ok()) {
     (void)p.remove_file(temp);
     return written.error().message;
