@@ -70,6 +70,14 @@ describe("initial layouts", () => {
     expect(frames([layoutOf("office", "dashboard", big)])).toEqual({ dashboard: [538, 307, 1114, 583] });
   });
 
+  it.each([
+    // 0.7 × 1315 = 920.5 and 0.58 × 1625 = 942.5 exactly; both round up.
+    [1315, "terminal", 921],
+    [1625, "dashboard", 943],
+  ])("rounds an exact half of the viewport share up (office, %i wide: %s)", (width, id, expected) => {
+    expect(layoutOf("office", id, { width, height: 980 }).size.width).toBe(expected);
+  });
+
   it("keeps titles, minimum sizes and tilts, and starts with no state", () => {
     const developer = createInitialLayouts("developer", viewport);
     expect(developer.map((l) => l.title)).toEqual(["Terminal", "Code", "Browser", "Chat", "Dashboard"]);

@@ -93,16 +93,24 @@ export function clamp(value: number, min: number, max: number): number {
   return Math.max(min, Math.min(max, value));
 }
 
+/**
+ * round(share × total) with the share in hundredths. Multiplying by 0.58 first
+ * would turn an exact half such as 0.58 × 1625 = 942.5 into 942.49999… and round
+ * it down.
+ */
+function part(hundredths: number, total: number): number {
+  return roundHalfUp((hundredths * total) / 100);
+}
+
 function developerLayouts(W: number, H: number): WindowLayout[] {
   const U = H - topInset - bottomInset;
-  const r = roundHalfUp;
 
-  const terminal = { width: clamp(r(0.41 * W), 340, 550), height: clamp(r(0.42 * U), 340, 460) };
-  const ide = { width: clamp(r(0.8 * W), 920, 1180), height: clamp(r(0.94 * U), 740, 940) };
-  const browser = { width: clamp(r(0.66 * W), 860, 1420), height: clamp(r(0.96 * U), 560, 1260) };
-  const chat = { width: clamp(r(0.44 * W), 820, 1020), height: clamp(r(0.47 * U), 430, 560) };
-  const dashboard = { width: clamp(r(0.19 * W), 320, 400), height: clamp(r(0.82 * U), 700, 900) };
-  const ideX = clamp(r(0.09 * W), 130, 210);
+  const terminal = { width: clamp(part(41, W), 340, 550), height: clamp(part(42, U), 340, 460) };
+  const ide = { width: clamp(part(80, W), 920, 1180), height: clamp(part(94, U), 740, 940) };
+  const browser = { width: clamp(part(66, W), 860, 1420), height: clamp(part(96, U), 560, 1260) };
+  const chat = { width: clamp(part(44, W), 820, 1020), height: clamp(part(47, U), 430, 560) };
+  const dashboard = { width: clamp(part(19, W), 320, 400), height: clamp(part(82, U), 700, 900) };
+  const ideX = clamp(part(9, W), 130, 210);
 
   return [
     { id: "terminal", title: "Terminal", size: terminal, position: { x: 18, y: 120 }, minSize: { width: 380, height: 220 }, rotation: -0.45 },
@@ -137,13 +145,12 @@ function developerLayouts(W: number, H: number): WindowLayout[] {
 function officeLayouts(W: number, H: number): WindowLayout[] {
   const U = H - topInset - bottomInset;
   const B = H - 112;
-  const r = roundHalfUp;
 
-  const terminal = { width: clamp(r(0.7 * W), 920, 1380), height: clamp(r(0.84 * U), 650, 900) };
-  const ide = { width: clamp(r(0.63 * W), 860, 1180), height: clamp(r(0.9 * U), 720, 960) };
-  const browser = { width: clamp(r(0.68 * W), 900, 1420), height: clamp(r(0.86 * U), 680, 920) };
-  const chat = { width: clamp(r(0.28 * W), 380, 520), height: clamp(r(0.48 * U), 420, 560) };
-  const dashboard = { width: clamp(r(0.58 * W), 820, 1200), height: clamp(r(0.62 * U), 540, 760) };
+  const terminal = { width: clamp(part(70, W), 920, 1380), height: clamp(part(84, U), 650, 900) };
+  const ide = { width: clamp(part(63, W), 860, 1180), height: clamp(part(90, U), 720, 960) };
+  const browser = { width: clamp(part(68, W), 900, 1420), height: clamp(part(86, U), 680, 920) };
+  const chat = { width: clamp(part(28, W), 380, 520), height: clamp(part(48, U), 420, 560) };
+  const dashboard = { width: clamp(part(58, W), 820, 1200), height: clamp(part(62, U), 540, 760) };
 
   return [
     { id: "terminal", title: "Spreadsheet", size: terminal, position: { x: 32, y: 146 }, minSize: { width: 760, height: 520 }, rotation: -0.18 },
@@ -151,7 +158,7 @@ function officeLayouts(W: number, H: number): WindowLayout[] {
       id: "ide",
       title: "Document",
       size: ide,
-      position: { x: clamp(r(0.18 * W), 180, 360), y: 108 },
+      position: { x: clamp(part(18, W), 180, 360), y: 108 },
       minSize: { width: 780, height: 560 },
       rotation: 0.08,
     },
@@ -179,7 +186,7 @@ function officeLayouts(W: number, H: number): WindowLayout[] {
       title: "Browser",
       size: dashboard,
       position: {
-        x: clamp(r(0.28 * W), 260, W - dashboard.width - 16),
+        x: clamp(part(28, W), 260, W - dashboard.width - 16),
         y: clamp(B - dashboard.height - 78, 194, B - dashboard.height),
       },
       minSize: { width: 760, height: 500 },
