@@ -10,6 +10,7 @@ E2E_HEIGHT=${E2E_HEIGHT:-720}
 E2E_WORK=""
 E2E_XVFB_PID=""
 APP_PID=""
+E2E_GROUPS=()  # process groups of the started programs (a group's id is its program's pid)
 
 fail() {
   echo "not ok - $*" >&2
@@ -28,19 +29,51 @@ e2e_cleanup() {
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
   fi
+  # The web view's helper processes outlive the program for a moment and may
+  # still be writing into the work folder: end every started group and wait
+  # until none of its processes is left, before the screen and the folder go.
+  local g
+  for g in "${E2E_GROUPS[@]}"; do
+    e2e_end_group "$g" || echo "# processes of group $g did not end: $(e2e_group_pids "$g")" >&2
+  done
   if [ -n "$E2E_XVFB_PID" ]; then
     kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait "$E2E_XVFB_PID" 2>/dev/null || true
   fi
-  # The web view's helper processes may still be writing their caches for a moment.
   if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
-    local i
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-      rm -rf "$E2E_WORK" 2>/dev/null && break
-      sleep 0.3
-    done
+    rm -rf "$E2E_WORK" || echo "# could not remove $E2E_WORK" >&2
   fi
   return 0
+}
+
+# The live processes of process group $1 (zombies excluded: they write nothing).
+e2e_group_pids() {
+  local group=$1 p stat rest state ppid pgrp
+  for p in /proc/[0-9]*; do
+    { read -r stat <"$p/stat"; } 2>/dev/null || continue
+    rest="${stat##*) }"  # what follows the command name, which may hold blanks
+    read -r state ppid pgrp _ <<<"$rest"
+    [ "$pgrp" = "$group" ] && [ "$state" != Z ] && printf '%s ' "${p#/proc/}"
+  done
+  return 0
+}
+
+# e2e_wait_group GROUP [TIMEOUT_S] : true once no process of the group is left.
+e2e_wait_group() {
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    [ -z "$(e2e_group_pids "$1")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Ends every process of a group started by e2e_start and waits for them.
+e2e_end_group() {
+  kill -TERM -- "-$1" 2>/dev/null || true
+  e2e_wait_group "$1" 10 && return 0
+  kill -KILL -- "-$1" 2>/dev/null || true
+  e2e_wait_group "$1" 5
 }
 
 # Starts a private X screen and points every per-user folder into a fresh work folder.
@@ -64,15 +97,22 @@ e2e_setup() {
   export DISPLAY=":$(tr -d '[:space:]' <"$fd_file")"
 }
 
-# e2e_start BINARY ARGS... : starts the program in the background.
+# e2e_start BINARY ARGS... : starts the program in the background, in a session
+# (and process group) of its own that its web view's helper processes share.
+# Not job control: the background child is no group leader, so setsid does
+# not fork and APP_PID is the program itself.
 e2e_start() {
-  "$@" >>"$E2E_WORK/app.log" 2>&1 &
+  setsid "$@" >>"$E2E_WORK/app.log" 2>&1 &
   APP_PID=$!
+  E2E_GROUPS+=("$APP_PID")
 }
 
-# Waits for the program to end; sets E2E_STATUS to its exit status ("running" when it did not end).
+# Waits for the program to end; sets E2E_STATUS to its exit status ("running"
+# when it did not end). Once it has ended, waits for its web view's helper
+# processes too (ending them after 10 s), so that the next start finds the
+# data folder free.
 e2e_wait_exit() {
-  local timeout=${1:-15} i
+  local timeout=${1:-15} i group=$APP_PID
   E2E_STATUS=running
   for i in $(seq $((timeout * 10))); do
     kill -0 "$APP_PID" 2>/dev/null || break
@@ -82,6 +122,7 @@ e2e_wait_exit() {
   E2E_STATUS=0
   wait "$APP_PID" || E2E_STATUS=$?
   APP_PID=""
+  e2e_wait_group "$group" 10 || e2e_end_group "$group" || true
 }
 
 # The id of the top-level window titled exactly "Vantorell" (not the toolkit's leader window).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page's local storage survives a restart; the bridge answers as its contract says.
-# Uses the probe build: left half blue on a first run, yellow after; right half green when
-# the bridge checks passed.
+# First the probe build: left half blue on a first run, yellow after; right half green when
+# the bridge checks passed. Then the real page, whose stored configuration record is read
+# from the web view's local-storage database.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 half=$((E2E_WIDTH / 2))
@@ -24,17 +25,54 @@ e2e_until 30 e2e_window_viewable || fail "the window was not mapped on the secon
 e2e_until 30 e2e_pixel_is "$left_x" "$mid_y" "255 255 0" || fail "the stored count did not survive the restart"
 ok "local storage survives a restart"
 
-# The real page keeps its configuration record in the data folder named by the identifier.
 e2e_close "$(e2e_window)" || fail "could not close the probe"
 e2e_wait_exit 15
+[ "$E2E_STATUS" = 0 ] || fail "the probe's second run ended with $E2E_STATUS"
+
+# The real page: its configuration record "mirefold-config", read from the web
+# view's local-storage database in the data folder named by the identifier
+# (an SQLite file whose values are UTF-16 text).
 store="$XDG_DATA_HOME/app.vantorell.desktop/localstorage"
+stored_config() {
+  local db hex
+  for db in "$store"/*.localstorage; do
+    [ -f "$db" ] || continue
+    hex="$(sqlite3 -readonly "$db" "SELECT hex(value) FROM ItemTable WHERE key = 'mirefold-config'")" || continue
+    [ -n "$hex" ] || continue
+    node -e 'process.stdout.write(Buffer.from(process.argv[1], "hex").toString("utf16le"))' "$hex"
+    return 0
+  done
+  return 1
+}
+stored_language_is() { stored_config | grep -q "\"language\":\"$1\""; }
+rendered() { e2e_shot "$E2E_WORK/page.rgb" && [ "$(e2e_colours "$E2E_WORK/page.rgb")" -gt 200 ]; }
+
+# First run: the launcher settings file says French; the page takes the
+# language over and stores it in its record.
+export APPDATA="$E2E_WORK/appdata"
+mkdir -p "$APPDATA/Vantorell"
+printf '{"Language":"fr"}' >"$APPDATA/Vantorell/launcher-settings.json"
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
-has_config() { grep -rqa "mirefold-config" "$store"; }
-e2e_until 30 has_config || fail "the page's configuration is not in $store"
-win="$(e2e_window)"
-e2e_close "$win" || fail "could not ask window $win to close"
+e2e_until 40 rendered || fail "the page did not render"
+e2e_until 30 stored_language_is fr || fail "the stored record never said \"fr\": $(stored_config || echo none)"
+e2e_close "$(e2e_window)" || fail "could not close the window"
 e2e_wait_exit 15
-[ "$E2E_STATUS" = 0 ] || fail "the real page's run ended with $E2E_STATUS"
-has_config || fail "the page's configuration is gone after the program ended"
-ok "the page's configuration record is kept under app.vantorell.desktop"
+[ "$E2E_STATUS" = 0 ] || fail "the real page's first run ended with $E2E_STATUS"
+stored_language_is fr || fail "after the first run the record is $(stored_config || echo gone)"
+first="$(stored_config)"
+ok "a launcher language \"fr\" lands in the page's stored record: $first"
+
+# Second run without a settings file: the host answers no language, so the
+# page keeps what it reloads from storage, and saves it again after its first
+# render. Had the storage been lost it would save the defaults ("en").
+rm "$APPDATA/Vantorell/launcher-settings.json"
+e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+e2e_until 30 e2e_window_viewable || fail "the window was not mapped on the second run"
+e2e_until 40 rendered || fail "the page did not render on the second run"
+sleep 2
+e2e_close "$(e2e_window)" || fail "could not close the window"
+e2e_wait_exit 15
+[ "$E2E_STATUS" = 0 ] || fail "the real page's second run ended with $E2E_STATUS"
+[ "$(stored_config)" = "$first" ] || fail "after a restart the record is $(stored_config || echo gone)"
+ok "the page's stored configuration survives a restart"
