@@ -22,3 +22,9 @@ stop_app() {
     sleep 0.1
   done
 }
+
+# Writes a command trigger file whole (FILE, printf FORMAT): written under
+# another name, then moved in, so the poller never takes it half-written.
+write_trigger() {
+  printf "$2" >"$1.writing" && mv -f "$1.writing" "$1"
+}

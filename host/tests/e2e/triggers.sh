@@ -23,12 +23,12 @@ e2e_until 5 geometry_is "$win" "0 0 $E2E_WIDTH $E2E_HEIGHT" ||
 [ ! -e "$trigger" ] || fail "the command trigger file is still there"
 ok "\"show\" maps the window over the cover monitor ($(echo "$out" | tail -1))"
 
-printf ' HIDE\r\n' >"$trigger"
+write_trigger "$trigger" ' HIDE\r\n'
 e2e_until 5 state_is "$win" IsUnMapped || fail "\"HIDE\" did not unmap the window"
 ok "\"hide\" unmaps it"
 
 # A word that is no command is deleted and changes nothing.
-printf 'show now' >"$trigger"
+write_trigger "$trigger" 'show now'
 e2e_until 5 test ! -e "$trigger" || fail "a file that is no command was not deleted"
 sleep 0.5
 [ "$(e2e_map_state "$win")" = "IsUnMapped" ] || fail "\"show now\" showed the window"
