@@ -16,9 +16,11 @@ e2e_until 10 covers_screen ||
   fail "window geometry is $(e2e_geometry "$win"), not the whole screen"
 ok "the window covers the screen ($(e2e_geometry "$win"))"
 
+# Motif hints: flags 0x3 (functions and decorations given), functions move and
+# close only (no resize, minimise or maximise), no decorations.
 hints="$(xprop -id "$win" _MOTIF_WM_HINTS)"
-grep -Eq '= 0x2, 0x0, 0x0' <<<"$hints" || fail "window asks for decorations: $hints"
-ok "the window is undecorated"
+grep -Eq '= 0x3, 0x24, 0x0' <<<"$hints" || fail "window asks for decorations or more functions: $hints"
+ok "the window is undecorated; the system may move and close it but not resize, minimise or maximise it"
 
 size="$E2E_WIDTH by $E2E_HEIGHT"
 hints="$(xprop -id "$win" WM_NORMAL_HINTS)"

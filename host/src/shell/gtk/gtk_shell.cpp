@@ -317,6 +317,19 @@ void GtkApplication::create_main_window() {
   gtk_window_set_deletable(w, wc.closable);
   gtk_widget_set_size_request(win, wc.width, wc.height);
   gtk_window_set_default_size(w, wc.width, wc.height);
+  // What the window manager may do to it: no maximise or minimise when the
+  // configuration says so (the toolkit itself only knows resizable and
+  // deletable).
+  g_signal_connect(win, "realize", G_CALLBACK(+[](GtkWidget* widget, gpointer data) {
+                     const auto& c = *static_cast<const config::WindowConfig*>(data);
+                     int functions = GDK_FUNC_MOVE;
+                     if (c.resizable) functions |= GDK_FUNC_RESIZE;
+                     if (c.minimizable) functions |= GDK_FUNC_MINIMIZE;
+                     if (c.maximizable) functions |= GDK_FUNC_MAXIMIZE;
+                     if (c.closable) functions |= GDK_FUNC_CLOSE;
+                     gdk_window_set_functions(gtk_widget_get_window(widget), static_cast<GdkWMFunction>(functions));
+                   }),
+                   const_cast<config::WindowConfig*>(&wc));
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_->web_context,
                                             "user-content-manager", shell_->content_manager, nullptr));
