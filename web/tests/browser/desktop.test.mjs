@@ -64,6 +64,90 @@ test("the five frames stand at the tabled places at 1600 × 980 in both profiles
   }
 });
 
+test("frames, title strips, resize handles and the page's global rules have their look", async () => {
+  const dark = { border: "rgba(255, 255, 255, 0.08)", background: "rgb(23, 25, 29)", strip: "rgb(27, 29, 34)", stripBorder: "rgba(255, 255, 255, 0.08)" };
+  const light = { border: "rgba(0, 0, 0, 0.12)", background: "rgb(246, 246, 246)", strip: "rgb(243, 243, 243)", stripBorder: "rgba(0, 0, 0, 0.1)" };
+  for (const [operatingSystem, colorMode, radius, colours] of [
+    ["macos", "dark", "20px", dark],
+    ["macos", "light", "20px", light],
+    ["windows", "dark", "8px", dark],
+    ["windows", "light", "8px", light],
+  ]) {
+    await withDesktop({ config: { ...developer, operatingSystem, colorMode } }, async (page) => {
+      const look = await page.$eval("#tesk-window-ide", (frame) => {
+        const style = getComputedStyle(frame);
+        const sheen = getComputedStyle(frame, "::before");
+        const parts = [...frame.querySelectorAll(":scope > div:not([data-resize-edge])")];
+        const body = parts.at(-1);
+        const stripStyle = parts.length > 1 ? getComputedStyle(parts[0]) : null;
+        const handles = Object.fromEntries(
+          [...frame.querySelectorAll("[data-resize-edge]")].map((handle) => [
+            handle.dataset.resizeEdge,
+            [handle.offsetLeft, handle.offsetTop, handle.offsetWidth, handle.offsetHeight, getComputedStyle(handle).cursor, getComputedStyle(handle).zIndex],
+          ]),
+        );
+        return {
+          frame: [style.borderTopWidth, style.borderTopColor, style.backgroundColor, style.borderTopLeftRadius, style.boxShadow, style.overflow],
+          sheen: [sheen.position, sheen.inset, sheen.pointerEvents, sheen.backgroundImage],
+          strip: stripStyle && [stripStyle.height, stripStyle.borderBottomWidth, stripStyle.borderBottomColor, stripStyle.backgroundColor],
+          handles,
+          inner: [frame.clientWidth, frame.clientHeight],
+          parts: parts.length,
+          body: [body.offsetTop, body.offsetHeight],
+        };
+      });
+      const label = `${operatingSystem} ${colorMode}`;
+      assert.deepEqual(look.frame, ["1px", colours.border, colours.background, radius, "rgba(0, 0, 0, 0.42) 0px 28px 80px 0px", "hidden"], label);
+      assert.deepEqual(look.sheen, ["absolute", "0px", "none", "linear-gradient(rgba(255, 255, 255, 0.03), rgba(0, 0, 0, 0) 18%)"], label);
+      assert.deepEqual(look.strip, operatingSystem === "windows" ? ["36px", "1px", colours.stripBorder, colours.strip] : null, label);
+      const [w, h] = look.inner;
+      // The body fills the frame, less the strip in the Windows look.
+      const strip = operatingSystem === "windows" ? 36 : 0;
+      assert.deepEqual([look.parts, ...look.body], [strip ? 2 : 1, strip, h - strip], label);
+      assert.deepEqual(
+        look.handles,
+        {
+          n: [12, 0, w - 24, 8, "ns-resize", "30"],
+          s: [12, h - 8, w - 24, 8, "ns-resize", "30"],
+          w: [0, 12, 8, h - 24, "ew-resize", "30"],
+          e: [w - 8, 12, 8, h - 24, "ew-resize", "30"],
+          nw: [0, 0, 16, 16, "nwse-resize", "30"],
+          ne: [w - 16, 0, 16, 16, "nesw-resize", "30"],
+          sw: [0, h - 16, 16, 16, "nesw-resize", "30"],
+          se: [w - 16, h - 16, 16, 16, "nwse-resize", "30"],
+        },
+        label,
+      );
+    });
+  }
+
+  await withDesktop({ config: developer }, async (page) => {
+    const globals = await page.evaluate(() => {
+      const pick = (element, pseudo, names) => names.map((name) => getComputedStyle(element, pseudo).getPropertyValue(name));
+      return {
+        root: pick(document.documentElement, null, ["color", "color-scheme", "font-family", "background-color", "background-image"]),
+        boxes: [document.documentElement, document.body, document.getElementById("root")].map((element) => pick(element, null, ["width", "height", "margin"])),
+        body: pick(document.body, null, ["overflow", "box-sizing"]),
+        selection: pick(document.body, "::selection", ["background-color"]),
+        desktop: pick(document.querySelector("main"), null, ["position", "inset", "overflow", "background-color", "color"]),
+        wallpaper: pick(document.querySelector("main").firstElementChild, null, ["background-size", "background-position"]),
+      };
+    });
+    assert.deepEqual(globals.root, [
+      "rgb(229, 231, 235)",
+      "dark",
+      '"SF Pro Text", "SF Pro Display", -apple-system, BlinkMacSystemFont, "Segoe UI", sans-serif',
+      "rgb(7, 9, 13)",
+      "radial-gradient(circle at 0px 0px, rgba(92, 105, 128, 0.18), rgba(0, 0, 0, 0) 34%), radial-gradient(circle at 100% 100%, rgba(239, 68, 68, 0.08), rgba(0, 0, 0, 0) 24%), none",
+    ]);
+    assert.deepEqual(globals.boxes, Array(3).fill(["1600px", "980px", "0px"]));
+    assert.deepEqual(globals.body, ["hidden", "border-box"]);
+    assert.deepEqual(globals.selection, ["rgba(248, 113, 113, 0.24)"]);
+    assert.deepEqual(globals.desktop, ["fixed", "0px", "hidden", "rgb(0, 0, 0)", "rgb(245, 245, 244)"]);
+    assert.deepEqual(globals.wallpaper, ["cover", "50% 50%"]);
+  });
+});
+
 test("a macOS-look header drags its window and raises it; a traffic light does not", async () => {
   await withDesktop({ config: developer }, async (page) => {
     // The terminal's header shows left of the editor, which lies over the rest of it.
@@ -133,6 +217,29 @@ test("a closed window waits in the tray and comes back in front, 320 px high", a
 
     const tray = page.getByRole("button", { name: /reopen chat/i });
     assert.equal(await tray.innerText(), "REOPEN CHAT");
+
+    // A pill at the bottom-right corner, 20 px up and 32 px in, its buttons 12 px apart.
+    await page.mouse.click(60, 300); // raises the terminal, whose close button lies under the editor
+    await page.getByRole("button", { name: "Close Terminal" }).click();
+    const trayLook = await page.evaluate(() => {
+      const buttons = [...document.querySelectorAll("main button")].filter((button) => /^reopen /i.test(button.textContent));
+      const style = getComputedStyle(buttons[0]);
+      const boxes = buttons.map((button) => button.getBoundingClientRect());
+      return {
+        texts: buttons.map((button) => button.textContent),
+        place: [innerWidth - boxes[1].right, innerHeight - boxes[1].bottom, boxes[1].left - boxes[0].right],
+        style: [style.borderTopWidth, style.borderTopColor, style.backgroundColor, style.padding, style.fontSize, style.letterSpacing, style.color, style.borderRadius, style.zIndex],
+      };
+    });
+    assert.deepEqual(trayLook.texts, ["reopen Terminal", "reopen Chat"]);
+    assert.deepEqual(trayLook.place, [32, 20, 12]);
+    assert.deepEqual(trayLook.style, ["1px", "rgba(255, 255, 255, 0.1)", "rgba(0, 0, 0, 0.3)", "8px 16px", "11px", "2.42px", "rgb(168, 162, 158)", "9999px", "auto"]);
+    await tray.hover();
+    await page.waitForTimeout(200); // the 150 ms colour transition
+    assert.deepEqual(await tray.evaluate((button) => [getComputedStyle(button).color, getComputedStyle(button).borderTopColor]), [
+      "rgb(231, 229, 228)",
+      "rgba(255, 255, 255, 0.2)",
+    ]);
     await tray.click();
     await settle(page);
     assert.deepEqual(await frameOf(page, "chat"), { x: 766, y: 450, width: 820, height: 320 });
@@ -143,6 +250,9 @@ test("a closed window waits in the tray and comes back in front, 320 px high", a
   await withDesktop({ config: { ...developer, operatingSystem: "windows" } }, async (page) => {
     await page.getByRole("button", { name: "Close Browser" }).click();
     assert.equal(await page.locator("#tesk-window-browser").count(), 0);
+    // In this look the tray stands above the 56 px taskbar, which would cover it.
+    const trayBox = await page.getByRole("button", { name: /reopen browser/i }).boundingBox();
+    assert.deepEqual([1600 - (trayBox.x + trayBox.width), 980 - (trayBox.y + trayBox.height)], [32, 76]);
     await page.locator('button[title="Chrome"]').click();
     await settle(page);
     assert.deepEqual(await frameOf(page, "browser"), { x: 344, y: 46, width: 1056, height: 320 });
