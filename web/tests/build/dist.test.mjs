@@ -59,7 +59,7 @@ test("the stylesheet is one line: icon font, style modules, framework base and u
   const css = await read(`assets/${name}`);
   assert.equal(css.trimEnd().split("\n").length, 1);
 
-  const fontFace = css.indexOf("@font-face");
+  const fontFaceAt = css.indexOf("@font-face");
   const codiconClass = css.indexOf(".codicon-");
   const modules = [...css.matchAll(/\._[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9]{5}_\d+/g)].map((match) => match.index);
   const firstModule = modules.length > 0 ? Math.min(...modules) : -1;
@@ -69,17 +69,20 @@ test("the stylesheet is one line: icon font, style modules, framework base and u
   const globalRule = css.indexOf(".window-sheen:before");
   // The minifier writes breakpoints as (width>=640px); the container's own breakpoints are utilities.
   const variant = css.search(/\.hover\\:[^{]*:hover\{|\.first\\:|\.last\\:|\.group:hover|@media \((?:min-width:\s*|width\s*>=\s*)\d+px\)\s*\{\s*\.(?:sm|md)\\:/);
-  const positions = { fontFace, codiconClass, firstModule, preflight, globalRule };
+  const positions = { fontFace: fontFaceAt, codiconClass, firstModule, preflight, globalRule };
   for (const [label, position] of Object.entries(positions)) assert.ok(position >= 0, `${label} is in the stylesheet`);
-  assert.ok(fontFace < codiconClass && codiconClass < firstModule, "icon font before the style modules");
+  assert.ok(fontFaceAt < codiconClass && codiconClass < firstModule, "icon font before the style modules");
   assert.ok(firstModule < preflight, "style modules before the framework's base");
   assert.ok(lastModule < preflight, "every style module before the framework's base");
   if (utility >= 0) assert.ok(preflight < utility && utility < globalRule, "utilities between base and global rules");
   if (variant >= 0) assert.ok(globalRule < variant, "variants after the global rules");
   assert.ok(!css.includes("tesk-css-framework"), "build markers are gone");
 
-  const font = css.match(/url\(([^)]*codicon-[\w-]+\.ttf)(\?[^)]*)?\)\s*format\(["']?truetype["']?\)/);
-  assert.ok(font, "the codicon font face points at a TrueType file");
+  const fontFace = css.match(/@font-face\{([^}]*)\}/)?.[1] ?? "";
+  assert.match(fontFace, /font-family:\s*"?codicon"?\s*(;|$)/);
+  assert.match(fontFace, /font-display:\s*block/);
+  const font = fontFace.match(/url\(["']?([^)"'?]*codicon-[\w-]+\.ttf)(\?[^)"']+)["']?\)\s*format\(["']?truetype["']?\)/);
+  assert.ok(font, `the codicon font face points at a TrueType file with a query string: ${fontFace}`);
   assert.match(font[1], /^\/assets\/codicon-[\w-]+\.ttf$/);
 });
 
