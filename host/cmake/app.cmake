@@ -75,14 +75,21 @@ add_executable(vantorell_app_tests
   tests/config_test.cpp
   tests/assets_test.cpp
   tests/bridge_test.cpp
+  tests/gtk_loop_test.cpp
 )
-target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell GTest::gtest_main)
+target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
+                      vantorell_gtk_loop GTest::gtest_main)
 target_compile_definitions(vantorell_app_tests PRIVATE VANTORELL_DIST_DIR="${VANTORELL_DIST_DIR}")
 gtest_discover_tests(vantorell_app_tests DISCOVERY_TIMEOUT 30)
 
 # The shell backend and the program.
+# Handing work to the event loop: GLib only, so it is tested without a display.
+add_library(vantorell_gtk_loop STATIC src/shell/gtk/loop.cpp)
+target_include_directories(vantorell_gtk_loop PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(vantorell_gtk_loop PUBLIC PkgConfig::GLIB Threads::Threads)
+
 add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp)
-target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app PkgConfig::GTK PkgConfig::WEBKIT)
+target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_library(vantorell_startup STATIC src/lib.cpp src/runtime/launch_state.cpp)
 # vantorell_commands (the dispatcher) is defined by host/CMakeLists.txt after this file.

@@ -96,6 +96,17 @@ TEST(SetupStep, PresentsOnThePrimaryOrHidesThenStartsThePoller) {
   }
 }
 
+TEST(SetupStep, FullscreenLaunchWithoutAPrimaryMonitorShowsTheWindowWhereItIs) {
+  auto app = shell::FakeApp::create();
+  app->add_window("main");
+  app->monitors = {shell::Monitor{std::nullopt, 0, 0, 1024, 768, 1.0}};  // but none named primary
+  int pollers = 0;
+  ASSERT_TRUE(setup_app(true, app, [&](const shell::AppHandle&) { ++pollers; }).is_ok());
+  EXPECT_EQ(app->calls(), (std::vector<std::string>{"primary_monitor", "set_shadow(false)", "show", "set_focus",
+                                                    "set_shadow(false)"}));
+  EXPECT_EQ(pollers, 1);
+}
+
 TEST(SetupStep, FailuresAndMissingWindow) {
   auto app = shell::FakeApp::create();
   int pollers = 0;

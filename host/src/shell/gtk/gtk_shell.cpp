@@ -11,37 +11,11 @@
 #include <webkit2/webkit2.h>
 
 #include "shell/bridge.h"
+#include "shell/gtk/loop.h"
 
 namespace vantorell::shell::gtk {
 
 namespace {
-
-std::thread::id g_loop_thread;
-
-bool on_loop_thread() { return std::this_thread::get_id() == g_loop_thread; }
-
-void post_to_loop(std::function<void()> work) {
-  auto* heap = new std::function<void()>(std::move(work));
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
-      +[](gpointer p) -> gboolean {
-        (*static_cast<std::function<void()>*>(p))();
-        return G_SOURCE_REMOVE;
-      },
-      heap, +[](gpointer p) { delete static_cast<std::function<void()>*>(p); });
-}
-
-// Runs `f` on the event-loop thread and waits for its result; inline when
-// already there (the setup step and the synchronous commands).
-template <class F>
-auto on_loop(F f) -> decltype(f()) {
-  if (on_loop_thread()) return f();
-  using R = decltype(f());
-  auto task = std::make_shared<std::packaged_task<R()>>(std::move(f));
-  auto result = task->get_future();
-  post_to_loop([task] { (*task)(); });
-  return result.get();
-}
 
 std::string random_token() {
   std::random_device rd;
@@ -381,7 +355,7 @@ int GtkApplication::run() {
 Result<std::unique_ptr<Application>> build_application(Builder builder, config::AppContext context) {
   using R = Result<std::unique_ptr<Application>>;
   if (!context.config) return R::error("no application configuration");
-  g_loop_thread = std::this_thread::get_id();
+  set_loop_thread(std::this_thread::get_id());
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return R::error(std::string("cannot open the display ") + (display ? display : "(DISPLAY is not set)"));
