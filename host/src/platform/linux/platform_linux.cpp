@@ -180,8 +180,10 @@ Status LinuxPlatform::start_process(const fs::path& program) {
 }
 
 Platform& native() {
-  static LinuxPlatform platform;
-  return platform;
+  // Never destroyed: the detached trigger poller may still be using it while
+  // exit() runs the static destructors.
+  static LinuxPlatform* platform = new LinuxPlatform;
+  return *platform;
 }
 
 }  // namespace vantorell::platform
