@@ -7,12 +7,11 @@ export VANTORELL_BIN="${VANTORELL_BIN:-$root/build/host/vantorell}"
 E2E_MAP_LATENCY="${E2E_MAP_LATENCY:-$root/build/host/e2e_map_latency}"
 rounds="${1:-50}"
 source "$root/host/tests/e2e/lib.sh"
-source "$root/host/tests/e2e/host_lib.sh"
 e2e_setup
 export APPDATA="$E2E_WORK/appdata"
 
 e2e_start "$VANTORELL_BIN"
-e2e_until 30 has_window || fail "the window was never created"
+e2e_until 30 e2e_window_exists || fail "the window was never created"
 sleep 2  # let the page load before timing
 "$E2E_MAP_LATENCY" "$(e2e_window)" "$XDG_RUNTIME_DIR/mirefold-command.trigger" "$rounds" 10 | tail -1
-stop_app
+e2e_stop

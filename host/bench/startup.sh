@@ -11,7 +11,6 @@ source "$here/../tests/e2e/lib.sh"
 e2e_setup
 
 now_ms() { date +%s%3N; }
-painted() { e2e_shot "$E2E_WORK/b.rgb" && [ "$(e2e_colours "$E2E_WORK/b.rgb")" -gt 200 ]; }
 
 results=()
 for run in $(seq "$runs"); do
@@ -21,13 +20,11 @@ for run in $(seq "$runs"); do
   e2e_until 60 e2e_window_viewable || fail "run $run: no window"
   t_map=$(now_ms)
   # A shot takes a few tens of milliseconds: the paint time is good to about that.
-  e2e_until 60 painted || fail "run $run: no paint"
+  e2e_until 60 e2e_rendered || fail "run $run: no paint"
   t_paint=$(now_ms)
   echo "run $run: window mapped after $((t_map - t0)) ms, page painted after $((t_paint - t0)) ms"
   results+=($((t_paint - t0)))
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
-  APP_PID=""
+  e2e_stop
 done
 sorted=($(printf '%s\n' "${results[@]}" | sort -n))
 echo "cold start to first paint: median ${sorted[$((runs / 2))]} ms, min ${sorted[0]} ms, max ${sorted[$((runs - 1))]} ms over $runs runs"

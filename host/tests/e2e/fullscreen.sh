@@ -11,8 +11,7 @@ count="$(awk '/"Vantorell": \(/ && !/ 10x10\+/' <<<"$tree" | wc -l)"
 [ "$count" = 1 ] || fail "expected one window, found $count"
 ok "one window is mapped"
 
-covers_screen() { [ "$(e2e_geometry "$win")" = "0 0 $E2E_WIDTH $E2E_HEIGHT" ]; }
-e2e_until 10 covers_screen ||
+e2e_until 10 e2e_geometry_is "$win" "0 0 $E2E_WIDTH $E2E_HEIGHT" ||
   fail "window geometry is $(e2e_geometry "$win"), not the whole screen"
 ok "the window covers the screen ($(e2e_geometry "$win"))"
 
@@ -32,9 +31,5 @@ xprop -id "$win" -f _NET_WM_ICON 32c _NET_WM_ICON >"$E2E_WORK/icon.txt"
 grep -q "= 256, 256, " "$E2E_WORK/icon.txt" || fail "no 256 x 256 window icon"
 ok "the window carries the 256 x 256 default icon"
 
-# The page has drawn when the screen holds many colours, not one blank fill.
-rendered() {
-  e2e_shot "$E2E_WORK/page.rgb" && [ "$(e2e_colours "$E2E_WORK/page.rgb")" -gt 200 ]
-}
-e2e_until 40 rendered || fail "the page did not render ($(e2e_colours "$E2E_WORK/page.rgb") colours)"
+e2e_until 40 e2e_rendered || fail "the page did not render ($(e2e_colours "$E2E_WORK/page.rgb") colours)"
 ok "the page renders ($(e2e_colours "$E2E_WORK/page.rgb") colours on screen)"

@@ -3,7 +3,6 @@
 # start and again when the window gets the focus. Uses the language probe build,
 # whose page paints the answer of load_launcher_language (fr blue, de magenta).
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/host_lib.sh"
 e2e_setup
 export APPDATA="$E2E_WORK/appdata"
 mkdir -p "$APPDATA/Vantorell"
@@ -19,10 +18,10 @@ ok "the page receives the launcher's language \"fr\""
 # Presenting the window again focuses it; the page asks afresh.
 printf '{"Language":"de"}' >"$settings"
 win="$(e2e_window)"
-write_trigger "$XDG_RUNTIME_DIR/mirefold-command.trigger" hide
-e2e_until 10 state_is "$win" IsUnMapped || fail "\"hide\" did not unmap the window"
-write_trigger "$XDG_RUNTIME_DIR/mirefold-command.trigger" show
+e2e_write_trigger "$XDG_RUNTIME_DIR/mirefold-command.trigger" hide
+e2e_until 10 e2e_state_is "$win" IsUnMapped || fail "\"hide\" did not unmap the window"
+e2e_write_trigger "$XDG_RUNTIME_DIR/mirefold-command.trigger" show
 e2e_until 10 e2e_window_viewable || fail "\"show\" did not map the window"
 e2e_until 20 e2e_pixel_is "$x" "$y" "255 0 255" || fail "the page did not pick up \"de\" on focus"
 ok "a changed language reaches the page when the window is presented again"
-stop_app
+e2e_stop

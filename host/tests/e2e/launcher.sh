@@ -2,7 +2,6 @@
 # With a launcher installed where the program looks for it, the launcher is
 # started with no arguments and the program exits 0 without a window.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/host_lib.sh"
 e2e_setup
 install="$E2E_WORK/install"
 # Candidate 2 two folders above the program's own: the search walks up from bin/.
@@ -18,12 +17,9 @@ export E2E_MARK="$E2E_WORK/launcher-ran" E2E_MARK_VALUE="inherited"
 
 cd "$E2E_WORK/home"
 e2e_start "$install/bin/vantorell"
-for _ in $(seq 200); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=""
-[ "$status" = 0 ] || fail "the program ended with status $status"
+e2e_wait_exit 20
+[ "$E2E_STATUS" != running ] || fail "the program is still running"
+[ "$E2E_STATUS" = 0 ] || fail "the program ended with status $E2E_STATUS"
 e2e_until 10 test -s "$E2E_MARK" || fail "the launcher was not started"
 [ "$(cat "$E2E_MARK")" = "0 $E2E_WORK/home inherited" ] ||
   fail "the launcher saw: $(cat "$E2E_MARK") (want no arguments, our folder and environment)"

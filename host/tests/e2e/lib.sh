@@ -1,7 +1,7 @@
 # Shared harness of the end-to-end tests: the real program in its own Xvfb
 # screen, with its own data, cache, config and temporary folders.
 # Source it, then call e2e_setup. Needs VANTORELL_BIN (and VANTORELL_PROBE_BIN,
-# E2E_CLOSE_WINDOW) from ctest.
+# VANTORELL_LANGUAGE_PROBE_BIN, E2E_CLOSE_WINDOW, E2E_MAP_LATENCY) from ctest.
 set -euo pipefail
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -125,6 +125,14 @@ e2e_wait_exit() {
   e2e_wait_group "$group" 10 || e2e_end_group "$group" || true
 }
 
+# Ends the program (as a signal from the system would) and waits for it and
+# its web view's helper processes, like e2e_wait_exit.
+e2e_stop() {
+  [ -n "$APP_PID" ] || return 0
+  kill "$APP_PID" 2>/dev/null || true
+  e2e_wait_exit 15
+}
+
 # The id of the top-level window titled exactly "Vantorell" (not the toolkit's leader window).
 e2e_window() {
   local tree
@@ -133,12 +141,14 @@ e2e_window() {
 }
 
 e2e_map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
+e2e_state_is() { [ "$(e2e_map_state "$1")" = "$2" ]; }
 
 # "X Y WIDTH HEIGHT" of a window on the screen.
 e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
+e2e_geometry_is() { [ "$(e2e_geometry "$1")" = "$2" ]; }
 
 # e2e_until TIMEOUT_S COMMAND... : retries the command every 0.2 s.
 e2e_until() {
@@ -176,4 +186,16 @@ e2e_pixel_is() {
   done
 }
 
+# The page has drawn when the screen holds many colours, not one blank fill.
+e2e_rendered() {
+  e2e_shot "$E2E_WORK/page.rgb" && [ "$(e2e_colours "$E2E_WORK/page.rgb")" -gt 200 ]
+}
+
 e2e_close() { "$E2E_CLOSE_WINDOW" "$1"; }
+
+# e2e_write_trigger FILE FORMAT : writes a command trigger file whole (printf
+# FORMAT): under another name, then moved in, so the poller never takes it
+# half-written.
+e2e_write_trigger() {
+  printf "$2" >"$1.writing" && mv -f "$1.writing" "$1"
+}

@@ -45,7 +45,6 @@ stored_config() {
   return 1
 }
 stored_language_is() { stored_config | grep -q "\"language\":\"$1\""; }
-rendered() { e2e_shot "$E2E_WORK/page.rgb" && [ "$(e2e_colours "$E2E_WORK/page.rgb")" -gt 200 ]; }
 
 # First run: the launcher settings file says French; the page takes the
 # language over and stores it in its record.
@@ -54,7 +53,7 @@ mkdir -p "$APPDATA/Vantorell"
 printf '{"Language":"fr"}' >"$APPDATA/Vantorell/launcher-settings.json"
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
-e2e_until 40 rendered || fail "the page did not render"
+e2e_until 40 e2e_rendered || fail "the page did not render"
 e2e_until 30 stored_language_is fr || fail "the stored record never said \"fr\": $(stored_config || echo none)"
 e2e_close "$(e2e_window)" || fail "could not close the window"
 e2e_wait_exit 15
@@ -69,7 +68,7 @@ ok "a launcher language \"fr\" lands in the page's stored record: $first"
 rm "$APPDATA/Vantorell/launcher-settings.json"
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped on the second run"
-e2e_until 40 rendered || fail "the page did not render on the second run"
+e2e_until 40 e2e_rendered || fail "the page did not render on the second run"
 sleep 2
 e2e_close "$(e2e_window)" || fail "could not close the window"
 e2e_wait_exit 15
