@@ -4,7 +4,7 @@ import { translate } from "../../lib/messages";
 import type { SimulationState } from "../../lib/simulation";
 import { frameTransition, resizeCursor, resizeEdgeAt, resizeEdges, type ResizeEdge, type WindowId, type WindowLayout } from "../../lib/windowLayout";
 import { isWebTabWithUrl, useNativeBrowser } from "../../hooks/useNativeBrowser";
-import { frameElementId, useWindowManager, type WindowManager } from "../WindowManager";
+import { frameElementId, isWindowControl, useWindowManager, type WindowManager } from "../WindowManager";
 import { MacChrome, macAppName } from "../MacChrome";
 import { WindowsTaskbar, WindowsTitleBar } from "../WindowsChrome";
 import { WindowContent, type WindowContentProps } from "./WindowContent";
@@ -47,10 +47,6 @@ const handleClass: Record<ResizeEdge, string> = {
   sw: styles.handleSw,
   se: styles.handleSe,
 };
-
-function isInsideWindowControl(target: EventTarget | null): boolean {
-  return target instanceof Element && target.closest("[data-window-control]") !== null;
-}
 
 type FrameActions = Pick<
   WindowManager,
@@ -116,7 +112,7 @@ const WindowFrame = memo(function WindowFrame({
   };
 
   const onTitleBarPointerDown = (event: ReactPointerEvent<HTMLElement>) => {
-    if (isInsideWindowControl(event.target)) return;
+    if (isWindowControl(event.target)) return;
     const frame = event.currentTarget.closest("section");
     if (frame && resizeEdgeAt(event.clientX, event.clientY, frame.getBoundingClientRect())) return;
     event.preventDefault();

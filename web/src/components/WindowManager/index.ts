@@ -1,2 +1,2 @@
 export { useWindowManager, type WindowManager, type WindowManagerOptions } from "./useWindowManager";
-export { frameElementId, type PointerMove, type PointerPress } from "./usePointerActions";
+export { frameElementId, isWindowControl, type PointerMove, type PointerPress } from "./usePointerActions";

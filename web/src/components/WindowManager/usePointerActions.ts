@@ -27,7 +27,8 @@ export function frameElementId(id: WindowId): string {
   return `tesk-window-${id}`;
 }
 
-function isWindowControl(target: EventTarget | null): boolean {
+/** Whether the press landed on a window's close, minimise or maximise control. */
+export function isWindowControl(target: EventTarget | null): boolean {
   return typeof Element !== "undefined" && target instanceof Element && target.closest("[data-window-control]") !== null;
 }
 
