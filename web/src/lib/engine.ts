@@ -14,7 +14,7 @@ import {
   translateDashboardLabel,
 } from "./content";
 import type { DashboardLabel } from "./content";
-import { pickRandom, randomInt, roundHalfUp, type RandomSource } from "./random";
+import { clamp, pickRandom, randomInt, roundHalfUp, type RandomSource } from "./random";
 import type {
   ChatEmphasis,
   ChatMessage,
@@ -64,10 +64,6 @@ function knownChannel(channel: string): Channel {
   return channel === "terminal" || channel === "chat" || channel === "dashboard"
     ? channel
     : "editor";
-}
-
-function clamp(value: number, lo: number, hi: number): number {
-  return Math.max(lo, Math.min(hi, value));
 }
 
 export function channelDelay(channel: string, intensity: number, random?: RandomSource): number {

@@ -21,3 +21,8 @@ export function pickRandom<T>(list: readonly T[], rng: RandomSource = Math.rando
 export function roundHalfUp(value: number): number {
   return Math.round(value);
 }
+
+/** max(min, min(max, value)): the lower bound wins when the bounds cross. */
+export function clamp(value: number, min: number, max: number): number {
+  return Math.max(min, Math.min(max, value));
+}

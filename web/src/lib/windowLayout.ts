@@ -3,7 +3,7 @@
 // resizing, maximising, minimising, closing and reopening. All values are CSS
 // pixels of the page's viewport, origin at its top-left corner.
 
-import { roundHalfUp } from "./random";
+import { clamp, roundHalfUp } from "./random";
 
 export type WindowId = "terminal" | "ide" | "browser" | "chat" | "dashboard";
 
@@ -88,10 +88,7 @@ export function currentViewport(): Size {
   return fallbackViewport;
 }
 
-/** max(min, min(max, value)): the lower bound wins when the bounds cross. */
-export function clamp(value: number, min: number, max: number): number {
-  return Math.max(min, Math.min(max, value));
-}
+export { clamp };
 
 /**
  * round(share × total) with the share in hundredths. Multiplying by 0.58 first
