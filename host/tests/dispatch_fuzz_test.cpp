@@ -48,10 +48,9 @@ Json random_json(Mutator& m, int depth) {
 }  // namespace
 
 TEST(DispatchFuzz, EveryCallIsAnsweredOnceAndArgumentFailuresRunNothing) {
-  vantorell::testing::TempDir dir;
-  vantorell::testing::FakePlatform p;
-  p.vars["APPDATA"] = dir.path().string();
-  const fs::path settings = dir.path() / "Vantorell" / "launcher-settings.json";
+  vantorell::testing::Sandbox box;
+  auto& p = box.p;
+  const fs::path settings = box.settings_file();
   runtime::TaskPool pool{2};
   auto app = shell::FakeApp::create();
   app->add_window("main");
@@ -83,7 +82,7 @@ TEST(DispatchFuzz, EveryCallIsAnsweredOnceAndArgumentFailuresRunNothing) {
     }
 
     std::error_code ec;
-    fs::remove_all(dir.path() / "Vantorell", ec);
+    fs::remove_all(settings.parent_path(), ec);
     app->clear_calls();
     // Shared with the sink: a worker may still be inside it when the answer is seen.
     auto answers = std::make_shared<std::atomic<int>>(0);
@@ -120,11 +119,9 @@ TEST(DispatchFuzz, EveryCallIsAnsweredOnceAndArgumentFailuresRunNothing) {
 }
 
 TEST(TriggerFuzz, TheCommandFileRulesHoldForAnyBytes) {
-  vantorell::testing::TempDir dir;
-  vantorell::testing::FakePlatform p;
-  p.temp = dir.path();
-  fs::permissions(p.temp, fs::perms::owner_all, fs::perm_options::replace);
-  const fs::path file = dir.path() / "mirefold-command.trigger";
+  vantorell::testing::Sandbox box;
+  auto& p = box.p;
+  const fs::path file = box.command_trigger();
   const char* blanks[] = {" ", "\t", "\n", "\r\n", "\v", "\f", "\xC2\x85", "\xC2\xA0",
                           "\xE2\x80\x83", "\xE2\x80\xA8", "\xE3\x80\x80"};
   const char* not_blank[] = {"\xEF\xBB\xBF", "\xE2\x80\x8B", "x", ".", "\xC4\xB0", "\0"};

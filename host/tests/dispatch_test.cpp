@@ -13,9 +13,7 @@
 namespace fs = std::filesystem;
 using namespace vantorell;
 using shell::Json;
-using vantorell::testing::FakePlatform;
 using vantorell::testing::read_bytes;
-using vantorell::testing::TempDir;
 using vantorell::testing::write_bytes;
 
 namespace {
@@ -41,16 +39,12 @@ struct Answers {
   }
 };
 
-struct Dispatch : ::testing::Test {
-  TempDir dir;
-  FakePlatform p;
+struct Dispatch : ::testing::Test, vantorell::testing::Sandbox {
   runtime::TaskPool pool{2};
   std::shared_ptr<shell::FakeApp> app = shell::FakeApp::create();
   std::shared_ptr<shell::FakeWindow> main = app->add_window("main");
 
   void SetUp() override {
-    p.vars["APPDATA"] = dir.path().string();
-    p.temp = dir.path() / "tmp";
     shell::Monitor m;
     m.width = 1920;
     m.height = 1080;
@@ -58,7 +52,7 @@ struct Dispatch : ::testing::Test {
     app->primary = m;
     app->managed_mut().manage(runtime::LaunchOptions{true});
   }
-  fs::path settings() const { return dir.path() / "Vantorell" / "launcher-settings.json"; }
+  fs::path settings() const { return settings_file(); }
 
   shell::CommandCall call(std::string name, Json args, Answers& a) {
     shell::CommandCall c;
@@ -175,7 +169,7 @@ TEST_F(Dispatch, WindowCommandsReportAMissingWindow) {
 
 TEST_F(Dispatch, LaunchModeIsTheRegisteredOne) {
   EXPECT_EQ(run("should_launch_windowed_fullscreen"), ok(true));
-  write_bytes(p.temp / "mirefold-launch.trigger", "");  // changes nothing now
+  write_bytes(launch_trigger(), "");  // changes nothing now
   EXPECT_EQ(run("should_launch_windowed_fullscreen"), ok(true));
   app->managed_mut().manage(runtime::LaunchOptions{false});
   EXPECT_EQ(run("should_launch_windowed_fullscreen"), ok(false));

@@ -14,16 +14,12 @@ using namespace std::string_literals;
 using namespace vantorell;
 using vantorell::testing::FakePlatform;
 using vantorell::testing::read_bytes;
-using vantorell::testing::TempDir;
 using vantorell::testing::write_bytes;
 
 namespace {
 
-struct SettingsFile : ::testing::Test {
-  TempDir dir;
-  FakePlatform p;
-  fs::path file() const { return dir.path() / "Vantorell" / "launcher-settings.json"; }
-  void SetUp() override { p.vars["APPDATA"] = dir.path().string(); }
+struct SettingsFile : ::testing::Test, vantorell::testing::Sandbox {
+  fs::path file() const { return settings_file(); }
   void put(std::string_view bytes) { write_bytes(file(), bytes); }
 };
 
@@ -211,11 +207,11 @@ TEST_F(SettingsFile, SaveGivesClearErrorsForFoldersAndUnwritablePlaces) {
   fs::remove_all(file().parent_path());
 
   // The parent is a file: the folder cannot be created.
-  write_bytes(dir.path() / "Vantorell", "x");
+  write_bytes(file().parent_path(), "x");
   error = save_launcher_cover_monitor("primary", p);
   ASSERT_TRUE(error.has_value());
   EXPECT_FALSE(error->empty());
-  fs::remove(dir.path() / "Vantorell");
+  fs::remove(file().parent_path());
 
   fs::create_directories(file().parent_path());
   put(R"({"Language":"fr"})");

@@ -73,4 +73,17 @@ platform::Status FakePlatform::start_process(const fs::path& program) {
   return LinuxPlatform::start_process(program);
 }
 
+Sandbox::Sandbox() {
+  p.vars["APPDATA"] = (dir.path() / "appdata").string();
+  p.temp = dir.path() / "tmp";
+  fs::create_directories(p.temp);
+  fs::permissions(p.temp, fs::perms::owner_all, fs::perm_options::replace);
+}
+
+fs::path Sandbox::settings_file() const {
+  return dir.path() / "appdata" / "Vantorell" / "launcher-settings.json";
+}
+fs::path Sandbox::command_trigger() const { return p.temp / "mirefold-command.trigger"; }
+fs::path Sandbox::launch_trigger() const { return p.temp / "mirefold-launch.trigger"; }
+
 }  // namespace vantorell::testing

@@ -59,4 +59,16 @@ class FakePlatform : public platform::LinuxPlatform {
   }
 };
 
+// A FakePlatform over a fresh folder: its application-data folder (not yet
+// created) and a private temporary folder lie there, and so do the files the
+// host looks for.
+struct Sandbox {
+  TempDir dir;
+  FakePlatform p;
+  Sandbox();
+  std::filesystem::path settings_file() const;  // <app data>/Vantorell/launcher-settings.json
+  std::filesystem::path command_trigger() const;
+  std::filesystem::path launch_trigger() const;
+};
+
 }  // namespace vantorell::testing

@@ -9,24 +9,14 @@
 
 namespace fs = std::filesystem;
 using namespace vantorell;
-using vantorell::testing::FakePlatform;
 using vantorell::testing::read_bytes;
-using vantorell::testing::TempDir;
 using vantorell::testing::write_bytes;
 
 namespace {
 
-struct Triggers : ::testing::Test {
-  TempDir dir;
-  FakePlatform p;
-  void SetUp() override {
-    p.temp = dir.path() / "tmp";
-    fs::create_directories(p.temp);
-    fs::permissions(p.temp, fs::perms::owner_all, fs::perm_options::replace);
-    p.vars["APPDATA"] = (dir.path() / "appdata").string();
-  }
-  fs::path command_file() const { return p.temp / "mirefold-command.trigger"; }
-  fs::path launch_file() const { return p.temp / "mirefold-launch.trigger"; }
+struct Triggers : ::testing::Test, vantorell::testing::Sandbox {
+  fs::path command_file() const { return command_trigger(); }
+  fs::path launch_file() const { return launch_trigger(); }
 };
 
 }  // namespace
@@ -128,7 +118,7 @@ TEST_F(Triggers, PollerPausesAfterEveryCycleAndReadsTheCoverMonitorAfresh) {
   TriggerActions actions{
       [&](const std::optional<std::string>& target) { log.push_back("show " + target.value_or("-")); },
       [&] { log.push_back("hide"); }};
-  const fs::path settings = dir.path() / "appdata" / "Vantorell" / "launcher-settings.json";
+  const fs::path settings = settings_file();
   // What the outside writer does before each cycle.
   std::vector<std::function<void()>> steps{
       [&] { write_bytes(command_file(), "show"); },
