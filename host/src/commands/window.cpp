@@ -81,8 +81,6 @@ std::string monitor_id(const Monitor& m) {
          std::to_string(m.height);
 }
 
-std::string window_error_text(const Status& status) { return status.error_text(); }
-
 std::optional<double> parse_geom_number(std::string_view t) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;

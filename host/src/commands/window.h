@@ -69,9 +69,6 @@ std::vector<MonitorOption> describe_monitors(const std::vector<Monitor>& monitor
 std::optional<Monitor> find_monitor_by_id(const std::vector<Monitor>& monitors, std::string_view id);
 std::vector<MonitorBounds> monitor_logical_bounds(const std::vector<Monitor>& monitors);
 
-// The display text of a shell failure: the error string, unchanged.
-std::string window_error_text(const Status& status);
-
 // Parsers of the target forms, exposed for tests. nullopt: malformed.
 std::optional<double> parse_geom_number(std::string_view text);
 std::optional<uint64_t> parse_monitor_index(std::string_view text);
