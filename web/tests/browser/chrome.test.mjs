@@ -4,35 +4,11 @@
 // Run from web/ after `npm run build`: node --test tests/browser/
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { frameOf, openDesktop, saveScreenshot } from "./harness.mjs";
+import { frameOf, saveScreenshot, settle, withDesktop, zIndexOf } from "./harness.mjs";
 
 const viewport = { width: 1600, height: 980 };
-// Waits the given time, then until every CSS transition still running has ended,
-// so a slow, busy machine reads the same end states.
-async function settle(page, ms = 420) {
-  await page.waitForTimeout(ms);
-  await page.evaluate(() =>
-    Promise.all(
-      document
-        .getAnimations()
-        .filter((animation) => animation instanceof CSSTransition)
-        .map((animation) => animation.finished.catch(() => {})),
-    ),
-  );
-}
-
-async function withDesktop(config, run) {
-  const desktop = await openDesktop({ viewport, config });
-  try {
-    await run(desktop.page);
-  } finally {
-    await desktop.close();
-  }
-}
-
 const launcher = (page, slot) => page.locator(`[data-window-launcher="${slot}"]`);
 const control = (page, slot, name) => page.locator(`#tesk-window-${slot} [data-window-control="${name}"]`);
-const zIndexOf = (page, slot) => page.$eval(`#tesk-window-${slot}`, (el) => Number(el.style.zIndex));
 const menuAppName = (page) => page.locator("header").first().locator("span").first().textContent();
 
 async function rectOf(locator) {
@@ -62,7 +38,7 @@ for (const look of [
   { os: "windows", launcherOf: "taskbar", labels: { ide: "VS Code" } },
 ]) {
   test(`${look.os}: closed and minimised windows come back from the ${look.launcherOf}`, async () => {
-    await withDesktop({ profile: "developer", operatingSystem: look.os }, async (page) => {
+    await withDesktop({ viewport, config: { profile: "developer", operatingSystem: look.os } }, async (page) => {
       const before = await frameOf(page, "ide");
 
       // closed → reopened in front, same position and width, 320 px high
@@ -96,7 +72,7 @@ for (const look of [
   });
 
   test(`${look.os}: window controls close, minimise, maximise and restore without a drag`, async () => {
-    await withDesktop({ profile: "developer", operatingSystem: look.os }, async (page) => {
+    await withDesktop({ viewport, config: { profile: "developer", operatingSystem: look.os } }, async (page) => {
       const before = await frameOf(page, "ide");
       for (const name of ["close", "minimize", "maximize"]) {
         await pressAndDrag(page, control(page, "ide", name));
@@ -145,7 +121,7 @@ for (const look of [
 }
 
 test("macOS: the menu bar names the frontmost app, a static Dock entry does nothing, hover lifts", async () => {
-  await withDesktop({ profile: "developer", operatingSystem: "macos" }, async (page) => {
+  await withDesktop({ viewport, config: { profile: "developer", operatingSystem: "macos" } }, async (page) => {
     assert.equal(await menuAppName(page), "Code");
     const menus = await page.locator("header").first().locator("span").allTextContents();
     assert.deepEqual(menus.slice(0, 10), ["Code", "File", "Edit", "Selection", "View", "Go", "Run", "Terminal", "Window", "Help"]);
@@ -211,7 +187,7 @@ async function darkRows(page, locator, x0, x1) {
 
 test("macOS: the drawn Dock tiles keep their drawings inside the rounded tile", async () => {
   for (const profile of ["developer", "office"]) {
-    await withDesktop({ profile, operatingSystem: "macos" }, async (page) => {
+    await withDesktop({ viewport, config: { profile, operatingSystem: "macos" } }, async (page) => {
       const drawings = await page.$$eval("nav [data-tile]", (tiles) =>
         tiles.map((tile) => {
           const t = tile.getBoundingClientRect();
@@ -267,7 +243,7 @@ test("windows: every title bar shows its whole title, clear of the buttons", asy
     { profile: "developer", stack: "python" },
     { profile: "office" },
   ]) {
-    await withDesktop({ ...config, operatingSystem: "windows" }, async (page) => {
+    await withDesktop({ viewport, config: { ...config, operatingSystem: "windows" } }, async (page) => {
       const titles = await page.$$eval("section [data-window-control=minimize]", (buttons) =>
         buttons.map((minimize) => {
           const title = minimize.parentElement.previousElementSibling.firstElementChild;
@@ -289,7 +265,7 @@ test("windows: every title bar shows its whole title, clear of the buttons", asy
 
 test("windows: the close button turns red with a white glyph on hover, in both colour modes", async () => {
   for (const [colorMode, idleGlyph] of [["light", "rgb(50, 49, 48)"], ["dark", "rgb(245, 245, 244)"]]) {
-    await withDesktop({ profile: "office", operatingSystem: "windows", colorMode }, async (page) => {
+    await withDesktop({ viewport, config: { profile: "office", operatingSystem: "windows", colorMode } }, async (page) => {
       const close = control(page, "ide", "close");
       const look = () => close.evaluate((el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el.firstElementChild).color]);
       await page.mouse.move(800, 500);
@@ -303,7 +279,7 @@ test("windows: the close button turns red with a white glyph on hover, in both c
 });
 
 test("windows: the frontmost window's indicator is the long blue bar", async () => {
-  await withDesktop({ profile: "developer", operatingSystem: "windows", colorMode: "light" }, async (page) => {
+  await withDesktop({ viewport, config: { profile: "developer", operatingSystem: "windows", colorMode: "light" } }, async (page) => {
     // Read once the bars' 150 ms transitions have run out, however slow the machine.
     const indicators = () =>
       page.$$eval("footer [data-window-launcher]", async (buttons) => {
@@ -342,9 +318,7 @@ test("windows: the frontmost window's indicator is the long blue bar", async () 
 });
 
 test("screenshots of both looks, both profiles, dark and light", async () => {
-  const desktop = await openDesktop({ viewport, config: { profile: "developer" } });
-  try {
-    const { page } = desktop;
+  await withDesktop({ viewport, config: { profile: "developer" } }, async (page) => {
     for (const operatingSystem of ["macos", "windows"]) {
       for (const profile of ["developer", "office"]) {
         for (const colorMode of ["dark", "light"]) {
@@ -360,7 +334,5 @@ test("screenshots of both looks, both profiles, dark and light", async () => {
         }
       }
     }
-  } finally {
-    await desktop.close();
-  }
+  });
 });

@@ -2,18 +2,9 @@
 // closing, minimising, maximising, pointer hiding and the stored configuration.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { frameOf, openDesktop, saveScreenshot, storageKey } from "./harness.mjs";
+import { frameOf, saveScreenshot, settle, storageKey, withDesktop, zIndexOf } from "./harness.mjs";
 
 const developer = { profile: "developer" };
-
-async function withDesktop(options, body) {
-  const desktop = await openDesktop(options);
-  try {
-    await body(desktop.page, desktop);
-  } finally {
-    await desktop.close();
-  }
-}
 
 /** Presses at (x, y), moves by (dx, dy) in a few steps and lets go. */
 async function dragBy(page, x, y, dx, dy) {
@@ -24,12 +15,6 @@ async function dragBy(page, x, y, dx, dy) {
   }
   await page.mouse.up();
 }
-
-async function stackIndex(page, slot) {
-  return page.$eval(`#tesk-window-${slot}`, (element) => Number(element.style.zIndex));
-}
-
-const settle = (page) => page.waitForTimeout(420); // the 300 ms flight and the 340 ms animation period
 
 test("the five frames stand at the tabled places at 1600 × 980 in both profiles", async () => {
   const expected = {
@@ -58,7 +43,7 @@ test("the five frames stand at the tabled places at 1600 × 980 in both profiles
         assert.ok(Math.abs(box.x - x) < 4 && Math.abs(box.width - width) < 8, `${profile} ${slot} drawn at ${JSON.stringify(box)}`);
       }
       for (const [index, slot] of order[profile].entries()) {
-        assert.equal(await stackIndex(page, slot), index + 10, `${profile} ${slot} stacking`);
+        assert.equal(await zIndexOf(page, slot), index + 10, `${profile} ${slot} stacking`);
       }
     });
   }
@@ -153,7 +138,7 @@ test("a macOS-look header drags its window and raises it; a traffic light does n
     // The terminal's header shows left of the editor, which lies over the rest of it.
     await dragBy(page, 115, 140, 200, 100);
     assert.deepEqual(await frameOf(page, "terminal"), { x: 218, y: 220, width: 550, height: 353 });
-    assert.equal(await stackIndex(page, "terminal"), 14);
+    assert.equal(await zIndexOf(page, "terminal"), 14);
 
     // Dragging far up stops the top edge at 56.
     await dragBy(page, 400, 240, 0, -400);
@@ -211,7 +196,7 @@ test("an edge handle and a corner handle resize with the pointer, down to the mi
 test("a closed window waits in the tray and comes back in front, 320 px high", async () => {
   await withDesktop({ config: developer }, async (page) => {
     await page.mouse.click(1450, 600); // the visible part of the chat window raises it
-    assert.equal(await stackIndex(page, "chat"), 14);
+    assert.equal(await zIndexOf(page, "chat"), 14);
     await page.getByRole("button", { name: "Close Slack" }).click();
     assert.equal(await page.locator("#tesk-window-chat").count(), 0);
 
@@ -243,7 +228,7 @@ test("a closed window waits in the tray and comes back in front, 320 px high", a
     await tray.click();
     await settle(page);
     assert.deepEqual(await frameOf(page, "chat"), { x: 766, y: 450, width: 820, height: 320 });
-    assert.equal(await stackIndex(page, "chat"), 14);
+    assert.equal(await zIndexOf(page, "chat"), 14);
     assert.equal(await tray.count(), 0);
   });
 
@@ -256,7 +241,7 @@ test("a closed window waits in the tray and comes back in front, 320 px high", a
     await page.locator('button[title="Chrome"]').click();
     await settle(page);
     assert.deepEqual(await frameOf(page, "browser"), { x: 344, y: 46, width: 1056, height: 320 });
-    assert.equal(await stackIndex(page, "browser"), 14);
+    assert.equal(await zIndexOf(page, "browser"), 14);
   });
 });
 
@@ -278,7 +263,7 @@ test("minimise flies into the Dock button and restore brings the same frame back
     await settle(page);
     assert.deepEqual(await frameOf(page, "ide"), { x: 144, y: 134, width: 1180, height: 790 });
     assert.equal(await page.$eval("#tesk-window-ide", (element) => getComputedStyle(element).opacity), "1");
-    assert.equal(await stackIndex(page, "ide"), 14);
+    assert.equal(await zIndexOf(page, "ide"), 14);
   });
 });
 

@@ -9,7 +9,7 @@
 // to index.html, as the host does), starts /usr/bin/chromium headless with a fresh profile,
 // stores `config` (merged over the defaults) under the page's storage key before the page first
 // loads, and waits until the desktop is drawn. close() ends the browser, the server and removes
-// the profile. saveScreenshot(page, name) writes web/test-results/<name>.png (not committed).
+// the profile; withDesktop(options, body) closes it for you. saveScreenshot(page, name) writes web/test-results/<name>.png (not committed).
 // Every test gets its own browser, so local storage never leaks between tests.
 
 import { createServer } from "node:http";
@@ -144,6 +144,33 @@ export async function openDesktop({ viewport, config, waitFor = "main[data-opera
   }
 }
 
+/** Opens the desktop as openDesktop(options) does, runs body(page, desktop), and closes it whatever happens. */
+export async function withDesktop(options, body) {
+  const desktop = await openDesktop(options);
+  try {
+    await body(desktop.page, desktop);
+  } finally {
+    await desktop.close();
+  }
+}
+
+/**
+ * Waits the given time (the 300 ms flight and the 340 ms animation period by default),
+ * then until every CSS transition still running has ended, so a slow, busy machine
+ * reads the same end states.
+ */
+export async function settle(page, ms = 420) {
+  await page.waitForTimeout(ms);
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation instanceof CSSTransition)
+        .map((animation) => animation.finished.catch(() => {})),
+    ),
+  );
+}
+
 /** Saves a screenshot of the page into web/test-results/<name>.png and returns the path. */
 export async function saveScreenshot(page, name) {
   await mkdir(resultsDir, { recursive: true });
@@ -160,4 +187,9 @@ export async function frameOf(page, slot) {
     width: parseFloat(element.style.width),
     height: parseFloat(element.style.height),
   }));
+}
+
+/** A window's stacking index, from its inline style. */
+export async function zIndexOf(page, slot) {
+  return page.$eval(`#tesk-window-${slot}`, (element) => Number(element.style.zIndex));
 }
