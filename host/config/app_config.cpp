@@ -70,13 +70,6 @@ AppConfig make_config() {
   return c;
 }
 
-// "set-webview-size" -> "set_webview_size"
-std::string snake(std::string_view kebab) {
-  std::string out(kebab);
-  std::replace(out.begin(), out.end(), '-', '_');
-  return out;
-}
-
 std::map<std::string, PermissionGrant> make_manifest() {
   // Each module's default set: its ordinary, mostly read-only operations.
   const std::map<std::string, std::vector<std::string>> defaults = {
@@ -116,7 +109,7 @@ std::map<std::string, PermissionGrant> make_manifest() {
     for (const auto& op : ops) {
       std::string kebab = op;
       std::replace(kebab.begin(), kebab.end(), '_', '-');
-      m["core:" + module + ":allow-" + kebab] = PermissionGrant{module, {snake(kebab)}};
+      m["core:" + module + ":allow-" + kebab] = PermissionGrant{module, {op}};
     }
   }
   return m;
