@@ -84,13 +84,14 @@ export async function startServer(root = distDir) {
 }
 
 /** A headless Chromium with a profile of its own; returns its single browser context. */
-export async function launchBrowser({ viewport = { width: 1600, height: 980 }, colorScheme = "dark" } = {}) {
+export async function launchBrowser({ viewport = { width: 1600, height: 980 }, colorScheme = "dark", userAgent } = {}) {
   const profileDir = await mkdtemp(join(tmpdir(), "vantorell-chromium-"));
   const context = await chromium.launchPersistentContext(profileDir, {
     executablePath: chromiumPath,
     headless: true,
     viewport,
     colorScheme,
+    userAgent,
     args: [
       "--no-sandbox",
       "--disable-gpu",

@@ -2,26 +2,15 @@
 // once in an ordinary browser, once beside a stand-in for the host's bridge global.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { chromium } from "playwright-core";
-import { chromiumPath, startServer, storageKey } from "./harness.mjs";
+import { launchBrowser, startServer, storageKey } from "./harness.mjs";
 
 const macUserAgent =
   "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36";
 
 async function openPage({ userAgent, initScript, initArg } = {}) {
   const server = await startServer();
-  const profileDir = await mkdtemp(join(tmpdir(), "vantorell-root-"));
-  const context = await chromium.launchPersistentContext(profileDir, {
-    executablePath: chromiumPath,
-    headless: true,
-    viewport: { width: 1280, height: 800 },
-    userAgent,
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
-  });
-  const page = context.pages()[0] ?? (await context.newPage());
+  const browser = await launchBrowser({ viewport: { width: 1280, height: 800 }, userAgent });
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
   const errors = [];
   const coreRequests = [];
   page.on("pageerror", (error) => errors.push(String(error)));
@@ -44,9 +33,8 @@ async function openPage({ userAgent, initScript, initArg } = {}) {
     errors,
     coreRequests,
     close: async () => {
-      await context.close().catch(() => {});
+      await browser.close();
       await server.close();
-      await rm(profileDir, { recursive: true, force: true });
     },
   };
 }
