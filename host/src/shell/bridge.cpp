@@ -47,7 +47,8 @@ void route_call(std::string_view text, const Caller& caller, const AppHandle& ap
   call.app = app;
 
   try {
-    if (config::parse_plugin_call(call.name) || call.name.rfind("plugin:", 0) == 0) {
+    // Every "plugin:" name is a shell operation, well-formed or not.
+    if (call.name.starts_with("plugin:")) {
       if (!routes.config ||
           !config::capability_allows(*routes.config, call.name, caller.window_label, caller.origin)) {
         responder.reject(config::refusal_text(call.name));
