@@ -6,18 +6,17 @@ interface TitleConfig {
   messagingClient: string;
 }
 
+const officeTitles: Readonly<Record<WindowId, string>> = {
+  terminal: "Spreadsheet",
+  ide: "Document",
+  browser: "Calendar",
+  chat: "Tasks",
+  dashboard: "Browser",
+};
+
 /** The name in a window's Windows title bar and in its controls' labels; fixed English. */
 export function windowTitle(slot: WindowId, config: TitleConfig): string {
-  if (config.profile === "office") {
-    const office: Record<WindowId, string> = {
-      terminal: "Spreadsheet",
-      ide: "Document",
-      browser: "Calendar",
-      chat: "Tasks",
-      dashboard: "Browser",
-    };
-    return office[slot];
-  }
+  if (config.profile === "office") return officeTitles[slot];
   switch (slot) {
     case "terminal":
       return config.stack === "typescript" ? "Terminal" : config.stack === "python" ? "Python Shell" : "JVM Console";
