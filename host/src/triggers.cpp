@@ -19,21 +19,6 @@ bool may_take(platform::Platform& p, const fs::path& folder, const fs::path& ent
   return e.ok() && e.value().owned_by_current_user;
 }
 
-// Full Unicode lower-casing of `text` compared with an ASCII word. No character
-// outside ASCII lower-cases into ASCII a-z but the Kelvin sign (to "k"), and
-// U+0130 fully lower-cases to "i" plus U+0307, so a word with any non-ASCII
-// character is never "show" or "hide".
-bool lower_equals(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool take_launch_trigger(platform::Platform& p) {
@@ -53,8 +38,12 @@ std::optional<std::string> poll_command_trigger(platform::Platform& p) {
   if (!text.ok()) return std::nullopt;
   (void)p.remove_file(path);
   const std::string_view word = unicode::trim_white_space(text.value());
+  // Full Unicode lower-casing is meant, but ASCII lower-casing gives the same
+  // answer: no character outside ASCII lower-cases into ASCII a-z but the
+  // Kelvin sign (to "k"), and U+0130 fully lower-cases to "i" plus U+0307, so a
+  // word with any non-ASCII character is never "show" or "hide".
   for (std::string_view command : {"show", "hide"}) {
-    if (lower_equals(word, command)) return std::string(command);
+    if (unicode::ascii_lower_equals(word, command)) return std::string(command);
   }
   return std::nullopt;
 }

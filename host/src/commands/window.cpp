@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "unicode.h"
+
 namespace vantorell::commands {
 
 namespace {
@@ -15,21 +17,7 @@ using RectResult = Result<std::optional<MonitorRect>>;
 
 MonitorRect rect_of(const Monitor& m) { return MonitorRect{m.x, m.y, m.width, m.height}; }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // "C" locale for strtod: the toolkit switches the process to the user's
 // locale, whose decimal separator may not be ".".
@@ -85,7 +73,8 @@ std::optional<double> parse_geom_number(std::string_view t) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   std::string_view rest = t.substr(i);
-  if (iequals(rest, "inf") || iequals(rest, "infinity") || iequals(rest, "nan")) {
+  if (unicode::ascii_lower_equals(rest, "inf") || unicode::ascii_lower_equals(rest, "infinity") ||
+      unicode::ascii_lower_equals(rest, "nan")) {
     std::string buf(t);
     return strtod_l(buf.c_str(), nullptr, c_locale());
   }
@@ -172,7 +161,7 @@ Result<std::optional<MonitorRect>> resolve_target_monitor(Window& window,
   if (!target || *target == "primary") return primary_rule(window);
   const std::string& t = *target;
 
-  if (starts_with(t, "geom:")) {
+  if (t.starts_with("geom:")) {
     auto pieces = split_colon(std::string_view(t).substr(5));
     std::vector<double> nums;
     if (pieces.size() == 4) {
@@ -201,7 +190,7 @@ Result<std::optional<MonitorRect>> resolve_target_monitor(Window& window,
     }
   }
 
-  if (starts_with(t, "index:")) {
+  if (t.starts_with("index:")) {
     auto n = parse_monitor_index(std::string_view(t).substr(6));
     if (n) {
       auto monitors = window.available_monitors();
@@ -212,7 +201,7 @@ Result<std::optional<MonitorRect>> resolve_target_monitor(Window& window,
     }
   }
 
-  if (starts_with(t, "name:")) {
+  if (t.starts_with("name:")) {
     std::string_view wanted = std::string_view(t).substr(5);
     auto monitors = window.available_monitors();
     if (!monitors) return RectResult::error(monitors.error_text());
