@@ -69,11 +69,10 @@ export const resizeEdgeSize = 6;
 export const keepVisibleSize = 72;
 /** How long a window counts as animated after a minimise or restore; outlasts the 300 ms transition. */
 export const animationPeriodMs = 340;
-export const frameTransition =
-  "left 300ms cubic-bezier(0.2, 0.82, 0.2, 1), top 300ms cubic-bezier(0.2, 0.82, 0.2, 1), " +
-  "width 300ms cubic-bezier(0.2, 0.82, 0.2, 1), height 300ms cubic-bezier(0.2, 0.82, 0.2, 1), " +
-  "opacity 300ms cubic-bezier(0.2, 0.82, 0.2, 1), transform 300ms cubic-bezier(0.2, 0.82, 0.2, 1), " +
-  "border-radius 300ms cubic-bezier(0.2, 0.82, 0.2, 1)";
+/** The minimise and restore flight: every animated property with the same timing. */
+export const frameTransition = ["left", "top", "width", "height", "opacity", "transform", "border-radius"]
+  .map((property) => `${property} 300ms cubic-bezier(0.2, 0.82, 0.2, 1)`)
+  .join(", ");
 /** Height of a closed window when it is opened again. */
 export const reopenHeight = 320;
 
