@@ -119,7 +119,7 @@ function isUsableWallpaper(value: unknown): value is string {
 /** Turns whatever JSON parsing produced into a valid record. */
 export function normalizeConfig(stored: unknown): WorkspaceConfig {
   const source = isRecord(stored) ? stored : {};
-  const has = (key: string) => Object.prototype.hasOwnProperty.call(source, key);
+  const has = (key: string) => Object.hasOwn(source, key);
   // Spread (not assignment) keeps a stored "__proto__" key an ordinary own key.
   const merged: Record<string, unknown> = { ...defaultConfig, ...source };
 

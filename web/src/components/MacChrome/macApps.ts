@@ -33,7 +33,7 @@ const iconFiles: Readonly<Record<string, string>> = {
 };
 
 export function appIconPath(id: string): string | undefined {
-  return Object.prototype.hasOwnProperty.call(iconFiles, id) ? iconFiles[id] : undefined;
+  return Object.hasOwn(iconFiles, id) ? iconFiles[id] : undefined;
 }
 
 export function macDockApps(config: ChromeConfig): DockApp[] {
@@ -105,5 +105,5 @@ const menusByApp: Readonly<Record<string, readonly string[]>> = {
 };
 
 export function macMenuTitles(appName: string): readonly string[] {
-  return Object.prototype.hasOwnProperty.call(menusByApp, appName) ? menusByApp[appName] : defaultMenus;
+  return Object.hasOwn(menusByApp, appName) ? menusByApp[appName] : defaultMenus;
 }

@@ -39,5 +39,5 @@ const officeIcons: Readonly<Record<string, string>> = {
 };
 
 export function taskbarIconPath(id: string): string | undefined {
-  return Object.prototype.hasOwnProperty.call(officeIcons, id) ? officeIcons[id] : appIconPath(id);
+  return Object.hasOwn(officeIcons, id) ? officeIcons[id] : appIconPath(id);
 }

@@ -71,7 +71,7 @@ deepFreeze(samplePeople);
 export { samplePeople };
 
 function hasOwn<K extends string>(record: Readonly<Partial<Record<K, unknown>>>, key: string): key is K {
-  return Object.prototype.hasOwnProperty.call(record, key);
+  return Object.hasOwn(record, key);
 }
 
 /** The stack's developer content. There is no fallback: an unknown stack is a programming error. */
