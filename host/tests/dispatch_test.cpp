@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <future>
 #include <thread>
 
@@ -18,26 +17,7 @@ using vantorell::testing::write_bytes;
 
 namespace {
 
-// Every answer a call got, with the thread that gave it.
-struct Answers {
-  std::mutex mu;
-  std::condition_variable cv;
-  std::vector<std::pair<bool, Json>> got;
-  std::vector<std::thread::id> threads;
-
-  shell::Responder responder() {
-    return shell::Responder([this](bool ok, Json v) {
-      std::lock_guard lock(mu);
-      got.emplace_back(ok, std::move(v));
-      threads.push_back(std::this_thread::get_id());
-      cv.notify_all();
-    });
-  }
-  bool wait_for(std::size_t n) {
-    std::unique_lock lock(mu);
-    return cv.wait_for(lock, std::chrono::seconds(5), [&] { return got.size() >= n; });
-  }
-};
+using Answers = shell::RecordedAnswer;
 
 struct Dispatch : ::testing::Test, vantorell::testing::Sandbox {
   runtime::TaskPool pool{2};
@@ -54,7 +34,7 @@ struct Dispatch : ::testing::Test, vantorell::testing::Sandbox {
   }
   fs::path settings() const { return settings_file(); }
 
-  shell::CommandCall call(std::string name, Json args, Answers& a) {
+  shell::CommandCall call(std::string name, Json args, const Answers& a) {
     shell::CommandCall c;
     c.name = std::move(name);
     c.args = std::move(args);
@@ -68,18 +48,17 @@ struct Dispatch : ::testing::Test, vantorell::testing::Sandbox {
     Answers a;
     auto c = call(name, std::move(args), a);
     EXPECT_TRUE(commands::dispatch_command(c, p, pool)) << name;
-    EXPECT_EQ(a.got.size(), 1u) << name;
-    return a.got.empty() ? std::pair<bool, Json>{false, "no answer"} : a.got[0];
+    EXPECT_EQ(a.size(), 1u) << name;
+    return a.size() == 0 ? std::pair<bool, Json>{false, "no answer"} : a.first();
   }
   std::pair<bool, Json> run_async(std::string name, Json args) {
     Answers a;
     auto c = call(name, std::move(args), a);
     EXPECT_TRUE(commands::dispatch_command(c, p, pool));
     EXPECT_TRUE(a.wait_for(1));
-    std::lock_guard lock(a.mu);
-    EXPECT_EQ(a.got.size(), 1u);
-    EXPECT_NE(a.threads.at(0), std::this_thread::get_id());
-    return a.got.at(0);
+    EXPECT_EQ(a.size(), 1u);
+    EXPECT_NE(a.first_thread(), std::this_thread::get_id());
+    return a.first();
   }
 };
 
@@ -104,7 +83,7 @@ TEST_F(Dispatch, OnlyExactNamesAreTaken) {
     Answers a;
     auto c = call(name, Json::object(), a);
     EXPECT_FALSE(commands::dispatch_command(c, p, pool)) << name;
-    EXPECT_TRUE(a.got.empty()) << name;
+    EXPECT_TRUE(a.size() == 0) << name;
   }
   EXPECT_TRUE(app->calls().empty());
 }
@@ -225,15 +204,14 @@ TEST_F(Dispatch, SnapshotsNeverHoldUpSynchronousCommands) {
   Answers hide;
   auto c = call("hide_main_window", Json::object(), hide);
   ASSERT_TRUE(commands::dispatch_command(c, p, one));
-  EXPECT_EQ(hide.got.size(), 1u);  // answered while every snapshot waits
-  for (auto& s : snapshots) EXPECT_TRUE(s->got.empty());
+  EXPECT_EQ(hide.size(), 1u);  // answered while every snapshot waits
+  for (auto& s : snapshots) EXPECT_TRUE(s->size() == 0);
 
   release.set_value();
   for (auto& s : snapshots) {
     ASSERT_TRUE(s->wait_for(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::lock_guard lock(s->mu);
-    EXPECT_EQ(s->got.size(), 1u);
+    EXPECT_EQ(s->size(), 1u);
   }
 }
 
@@ -253,8 +231,8 @@ TEST_F(Dispatch, CallsFromOtherPagesRunNothing) {
       auto c = call(name, args, a);
       c.caller = who;
       EXPECT_TRUE(commands::dispatch_command(c, p, pool)) << name;
-      ASSERT_EQ(a.got.size(), 1u) << name;
-      EXPECT_FALSE(a.got[0].first);
+      ASSERT_EQ(a.size(), 1u) << name;
+      EXPECT_FALSE(a.first().first);
     }
   }
   EXPECT_TRUE(main->visible);

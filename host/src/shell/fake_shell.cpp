@@ -121,22 +121,32 @@ size_t FakeApp::count(const std::string& call) const {
 }
 
 Responder RecordedAnswer::responder() const {
-  auto m = mu;
-  auto a = answers;
-  return Responder([m, a](bool ok, Json value) {
-    std::lock_guard<std::mutex> lock(*m);
-    a->emplace_back(ok, std::move(value));
+  return Responder([record = record_](bool ok, Json value) {
+    std::lock_guard<std::mutex> lock(record->mu);
+    record->answers.emplace_back(ok, std::move(value));
+    record->threads.push_back(std::this_thread::get_id());
+    record->cv.notify_all();
   });
 }
 
 size_t RecordedAnswer::size() const {
-  std::lock_guard<std::mutex> lock(*mu);
-  return answers->size();
+  std::lock_guard<std::mutex> lock(record_->mu);
+  return record_->answers.size();
 }
 
 std::pair<bool, Json> RecordedAnswer::first() const {
-  std::lock_guard<std::mutex> lock(*mu);
-  return answers->empty() ? std::pair<bool, Json>{false, nullptr} : answers->front();
+  std::lock_guard<std::mutex> lock(record_->mu);
+  return record_->answers.empty() ? std::pair<bool, Json>{false, nullptr} : record_->answers.front();
+}
+
+std::thread::id RecordedAnswer::first_thread() const {
+  std::lock_guard<std::mutex> lock(record_->mu);
+  return record_->threads.at(0);
+}
+
+bool RecordedAnswer::wait_for(size_t n, std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(record_->mu);
+  return record_->cv.wait_for(lock, timeout, [&] { return record_->answers.size() >= n; });
 }
 
 }  // namespace vantorell::shell

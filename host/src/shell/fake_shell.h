@@ -2,10 +2,13 @@
 // order, and lets a test script the monitors and make any call fail.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/shell.h"
@@ -83,14 +86,27 @@ class FakeApp : public App, public std::enable_shared_from_this<FakeApp> {
   ManagedState managed_;
 };
 
-// A responder that keeps its answer for inspection.
-struct RecordedAnswer {
-  std::shared_ptr<std::mutex> mu = std::make_shared<std::mutex>();
-  std::shared_ptr<std::vector<std::pair<bool, Json>>> answers =
-      std::make_shared<std::vector<std::pair<bool, Json>>>();
+// Keeps every answer its responders give, with the thread that gave it. The
+// record outlives the recorder, so a late answer from a worker lands safely.
+class RecordedAnswer {
+ public:
   Responder responder() const;
   size_t size() const;
+  // {false, nullptr} when there is none yet.
   std::pair<bool, Json> first() const;
+  // The thread of the first answer; throws std::out_of_range when there is none.
+  std::thread::id first_thread() const;
+  // True once at least `n` answers came, false after `timeout`.
+  bool wait_for(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+
+ private:
+  struct Record {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<std::pair<bool, Json>> answers;
+    std::vector<std::thread::id> threads;
+  };
+  std::shared_ptr<Record> record_ = std::make_shared<Record>();
 };
 
 }  // namespace vantorell::shell
