@@ -2,7 +2,7 @@ import { memo, useMemo, type CSSProperties, type PointerEvent as ReactPointerEve
 import { defaultWallpaperPath, type WorkspaceConfig } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import type { SimulationState } from "../../lib/simulation";
-import { frameTransition, resizeCursor, resizeEdgeAt, resizeEdges, type ResizeEdge, type WindowId, type WindowLayout } from "../../lib/windowLayout";
+import { frameTransition, resizeCursor, resizeEdgeAt, resizeEdges, type ResizeEdge, type WindowLayout } from "../../lib/windowLayout";
 import { isWebTabWithUrl, useNativeBrowser } from "../../hooks/useNativeBrowser";
 import { frameElementId, isWindowControl, useWindowManager, type WindowManager } from "../WindowManager";
 import { MacChrome, macAppName } from "../MacChrome";
@@ -266,7 +266,7 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen }: 
       {hiddenLayouts.length > 0 && manager.maximizedWindowId === null && (
         <div className={`${styles.tray} ${mac ? "" : styles.trayAboveTaskbar}`}>
           {hiddenLayouts.map((layout) => (
-            <button key={layout.id} type="button" className={styles.trayButton} onClick={() => manager.restoreWindow(layout.id as WindowId)}>
+            <button key={layout.id} type="button" className={styles.trayButton} onClick={() => manager.restoreWindow(layout.id)}>
               {`${translate(config.language, "reopen")} ${layout.title}`}
             </button>
           ))}
