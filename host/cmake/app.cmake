@@ -71,6 +71,7 @@ target_include_directories(vantorell_fake_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DI
 target_link_libraries(vantorell_fake_shell PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
 
 add_executable(vantorell_app_tests
+  tests/test_support.cpp
   tests/window_test.cpp
   tests/config_test.cpp
   tests/assets_test.cpp

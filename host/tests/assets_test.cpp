@@ -1,24 +1,19 @@
 #include "assets/assets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 
 namespace vantorell::assets {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using vantorell::testing::read_bytes;
 
 TEST(EmbeddedAssets, EveryFileOfTheBuiltPageIsStoredAndDecompressesByteForByte) {
   const fs::path dist = VANTORELL_DIST_DIR;
@@ -37,7 +32,7 @@ TEST(EmbeddedAssets, EveryFileOfTheBuiltPageIsStoredAndDecompressesByteForByte) 
     auto bytes = decompress(e);
     ASSERT_TRUE(bytes) << e.key;
     EXPECT_EQ(bytes->size(), e.size) << e.key;
-    EXPECT_TRUE(*bytes == read_file(dist / std::string(e.key.substr(1)))) << e.key;
+    EXPECT_TRUE(*bytes == read_bytes(dist / std::string(e.key.substr(1)))) << e.key;
   }
   EXPECT_EQ(keys, files);
   EXPECT_TRUE(find(table, "/index.html"));
