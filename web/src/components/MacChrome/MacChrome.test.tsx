@@ -4,9 +4,10 @@ import type { WindowId } from "../../lib/windowLayout";
 import { MacChrome } from "./MacChrome";
 import { MacWindowControls } from "./MacWindowControls";
 import type { ChromeConfig } from "./macApps";
+import { chromeConfig } from "../../test/chromeConfig";
 import styles from "./MacChrome.module.css";
 
-const developer: ChromeConfig = { profile: "developer", stack: "typescript", messagingClient: "slack", colorMode: "dark" };
+const developer = chromeConfig();
 
 function renderChrome(config: ChromeConfig = developer, minimized: WindowId[] = [], appName = "Code") {
   const onWindowLauncherClick = vi.fn();

@@ -1,14 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { appIconPath, macAppName, macDockApps, macMenuTitles, macSystemDockApps, type ChromeConfig } from "./macApps";
+import { appIconPath, macAppName, macDockApps, macMenuTitles, macSystemDockApps } from "./macApps";
+import { chromeConfig } from "../../test/chromeConfig";
 import type { WindowId } from "../../lib/windowLayout";
-
-const config = (change: Partial<ChromeConfig> = {}): ChromeConfig => ({
-  profile: "developer",
-  stack: "typescript",
-  messagingClient: "slack",
-  colorMode: "dark",
-  ...change,
-});
 
 const row = ({ id, label, running, notification, windowId }: ReturnType<typeof macDockApps>[number]) =>
   [id, label, running, notification ?? null, windowId ?? null];
@@ -17,7 +10,7 @@ describe("Dock entries", () => {
   it.each([
     [
       "developer, TypeScript, Slack",
-      config(),
+      chromeConfig(),
       [
         ["finder", "Finder", false, null, null],
         ["chrome", "Chrome", true, null, "browser"],
@@ -31,7 +24,7 @@ describe("Dock entries", () => {
     ],
     [
       "developer, Java, Teams",
-      config({ stack: "java", messagingClient: "teams" }),
+      chromeConfig({ stack: "java", messagingClient: "teams" }),
       [
         ["finder", "Finder", false, null, null],
         ["chrome", "Chrome", true, null, "browser"],
@@ -45,7 +38,7 @@ describe("Dock entries", () => {
     ],
     [
       "office (stack and client ignored)",
-      config({ profile: "office", stack: "java", messagingClient: "teams" }),
+      chromeConfig({ profile: "office", stack: "java", messagingClient: "teams" }),
       [
         ["finder", "Finder", false, null, null],
         ["numbers", "Numbers", true, null, "terminal"],
@@ -61,7 +54,7 @@ describe("Dock entries", () => {
   });
 
   it("treats an unknown profile as developer and any non-Slack client as Teams", () => {
-    expect(macDockApps(config({ profile: "other", messagingClient: "irc" })).map((app) => app.label)).toEqual([
+    expect(macDockApps(chromeConfig({ profile: "other", messagingClient: "irc" })).map((app) => app.label)).toEqual([
       "Finder", "Chrome", "Calendar", "Mail", "VS Code", "Terminal", "Teams", "Metrics",
     ]);
   });
@@ -78,7 +71,7 @@ describe("Dock entries", () => {
 describe("icon files", () => {
   it("has a file or a drawn tile for every Dock entry", () => {
     const drawn = ["calendar", "numbers", "pages", "reminders", "dashboard"];
-    const all = [config(), config({ stack: "java", messagingClient: "teams" }), config({ profile: "office" })]
+    const all = [chromeConfig(), chromeConfig({ stack: "java", messagingClient: "teams" }), chromeConfig({ profile: "office" })]
       .flatMap((cfg) => macDockApps(cfg))
       .concat(macSystemDockApps);
     for (const app of all) expect(appIconPath(app.id) !== undefined || drawn.includes(app.id)).toBe(true);
@@ -96,9 +89,9 @@ describe("icon files", () => {
 describe("menu bar names and menus", () => {
   const slots: (WindowId | null)[] = ["terminal", "ide", "browser", "chat", "dashboard", null];
   it.each([
-    ["developer", config(), ["Terminal", "Code", "Chrome", "Slack", "Monitor", "Vantorell"]],
-    ["developer java teams", config({ stack: "java", messagingClient: "teams" }), ["Terminal", "IntelliJ IDEA", "Chrome", "Microsoft Teams", "Monitor", "Vantorell"]],
-    ["office", config({ profile: "office" }), ["Numbers", "Pages", "Calendar", "Reminders", "Chrome", "Vantorell"]],
+    ["developer", chromeConfig(), ["Terminal", "Code", "Chrome", "Slack", "Monitor", "Vantorell"]],
+    ["developer java teams", chromeConfig({ stack: "java", messagingClient: "teams" }), ["Terminal", "IntelliJ IDEA", "Chrome", "Microsoft Teams", "Monitor", "Vantorell"]],
+    ["office", chromeConfig({ profile: "office" }), ["Numbers", "Pages", "Calendar", "Reminders", "Chrome", "Vantorell"]],
   ])("%s", (_name, cfg, names) => {
     expect(slots.map((slot) => macAppName(slot, cfg))).toEqual(names);
   });

@@ -2,24 +2,17 @@ import { fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import type { WindowId } from "../../lib/windowLayout";
 import type { ChromeConfig } from "../MacChrome/macApps";
+import { chromeConfig } from "../../test/chromeConfig";
 import { taskbarApps, taskbarIconPath } from "./taskbarApps";
 import { WindowsTaskbar } from "./WindowsTaskbar";
 import { WindowsTitleBar } from "./WindowsTitleBar";
 import styles from "./WindowsChrome.module.css";
 
-const config = (change: Partial<ChromeConfig> = {}): ChromeConfig => ({
-  profile: "developer",
-  stack: "typescript",
-  messagingClient: "slack",
-  colorMode: "dark",
-  ...change,
-});
-
 describe("taskbarApps", () => {
   it.each([
-    ["developer", config(), [["ide", "vscode", "VS Code"], ["terminal", "terminal", "Terminal"], ["chat", "slack", "Slack"], ["browser", "chrome", "Chrome"], ["dashboard", "dashboard", "Metrics"]]],
-    ["developer java teams", config({ stack: "java", messagingClient: "teams" }), [["ide", "intellij", "IntelliJ"], ["terminal", "terminal", "Terminal"], ["chat", "teams", "Teams"], ["browser", "chrome", "Chrome"], ["dashboard", "dashboard", "Metrics"]]],
-    ["office", config({ profile: "office", stack: "java" }), [["terminal", "excel", "Excel"], ["ide", "word", "Word"], ["browser", "calendar", "Calendar"], ["chat", "tasks", "Tasks"], ["dashboard", "chrome", "Browser"]]],
+    ["developer", chromeConfig(), [["ide", "vscode", "VS Code"], ["terminal", "terminal", "Terminal"], ["chat", "slack", "Slack"], ["browser", "chrome", "Chrome"], ["dashboard", "dashboard", "Metrics"]]],
+    ["developer java teams", chromeConfig({ stack: "java", messagingClient: "teams" }), [["ide", "intellij", "IntelliJ"], ["terminal", "terminal", "Terminal"], ["chat", "teams", "Teams"], ["browser", "chrome", "Chrome"], ["dashboard", "dashboard", "Metrics"]]],
+    ["office", chromeConfig({ profile: "office", stack: "java" }), [["terminal", "excel", "Excel"], ["ide", "word", "Word"], ["browser", "calendar", "Calendar"], ["chat", "tasks", "Tasks"], ["dashboard", "chrome", "Browser"]]],
   ])("%s", (_name, cfg, expected) => {
     expect(taskbarApps(cfg).map((app) => [app.windowId, app.id, app.label])).toEqual(expected);
   });
@@ -56,7 +49,7 @@ const strip = () => [...document.querySelectorAll("[data-window-launcher]")] as 
 describe("WindowsTaskbar", () => {
   it("lists the strip, draws the Metrics tile, registers and forwards clicks", () => {
     const { onWindowLauncherClick, registerWindowLauncher, container } = renderTaskbar(
-      config({ stack: "java", messagingClient: "teams" }),
+      chromeConfig({ stack: "java", messagingClient: "teams" }),
       "ide",
     );
     expect(strip().map((b) => b.title)).toEqual(["IntelliJ", "Terminal", "Teams", "Chrome", "Metrics"]);
@@ -80,7 +73,7 @@ describe("WindowsTaskbar", () => {
     ["one active, one minimised, the rest idle", "chat" as WindowId, ["terminal"] as WindowId[], ["idle", "minimized", "active", "idle", "idle"]],
     ["nothing active when all are closed or minimised", null, ["ide"] as WindowId[], ["minimized", "idle", "idle", "idle", "idle"]],
   ])("%s", (_name, active, minimized, states) => {
-    renderTaskbar(config(), active, minimized);
+    renderTaskbar(chromeConfig(), active, minimized);
     expect(strip().map((b) => b.dataset.state)).toEqual(states);
     const indicators = strip().map((b) => b.lastElementChild!.className);
     states.forEach((state, i) => {
@@ -94,7 +87,7 @@ describe("WindowsTaskbar", () => {
     ["dark", styles.taskbarDark],
     ["sepia", styles.taskbarDark],
   ])("colour mode %s gives its look", (colorMode, cls) => {
-    const { container } = renderTaskbar(config({ colorMode }), null);
+    const { container } = renderTaskbar(chromeConfig({ colorMode }), null);
     expect(container.querySelector("footer")).toHaveClass(cls);
   });
 });

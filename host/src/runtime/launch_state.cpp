@@ -1,1 +1,0 @@
-#include "runtime/launch_state.h"
