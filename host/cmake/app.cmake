@@ -92,7 +92,7 @@ target_link_libraries(vantorell_gtk_loop PUBLIC PkgConfig::GLIB Threads::Threads
 add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp)
 target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop PkgConfig::GTK PkgConfig::WEBKIT)
 
-add_library(vantorell_startup STATIC src/lib.cpp src/runtime/launch_state.cpp)
+add_library(vantorell_startup STATIC src/lib.cpp)
 # vantorell_commands (the dispatcher) is defined by host/CMakeLists.txt after this file.
 target_link_libraries(vantorell_startup PUBLIC vantorell_shell_gtk vantorell_commands vantorell_app vantorell_core)
 
