@@ -118,7 +118,7 @@ void run(int argc, char** argv) {
 
   shell::Builder builder;
   builder.manage(runtime::LaunchOptions{windowed_fullscreen});
-  builder.invoke_handler([](shell::CommandCall& call) { return commands::invoke_handler(call); });
+  builder.invoke_handler(commands::invoke_handler);
   builder.setup_step([windowed_fullscreen](shell::AppHandle app) { return setup_app(windowed_fullscreen, app); });
 
   config::AppContext context = build_context_on_thread(assets::embedded());
