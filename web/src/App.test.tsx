@@ -7,6 +7,7 @@ import * as core from "./shell/core";
 import { deferred, installFakeBridge, type FakeBridge, type FakeHandler } from "./test/fakeBridge";
 import App, { AppRoot } from "./App";
 import { setShellCoreLoader } from "./lib/hostBridge";
+import { macUserAgent, windowsUserAgent } from "./test/userAgents";
 
 const track = vi.hoisted(() => ({
   log: [] as string[],
@@ -72,9 +73,6 @@ vi.mock("./lib/hostBridge", async (importOriginal) => {
   );
   return Object.fromEntries(logged);
 });
-
-const macUserAgent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/605.1.15";
-const windowsUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 Edg/126.0";
 
 let bridge: FakeBridge | undefined;
 let attempted: string[];

@@ -1,9 +1,7 @@
 import { fireEvent, renderHook } from "@testing-library/react";
 import { installFakeBridge, type FakeBridge } from "../test/fakeBridge";
 import { useHotkeys } from "./useHotkeys";
-
-const macUserAgent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/605.1.15";
-const windowsUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 Edg/126.0";
+import { macUserAgent, windowsUserAgent } from "../test/userAgents";
 
 let bridge: FakeBridge | undefined;
 
