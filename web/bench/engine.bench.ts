@@ -1,8 +1,8 @@
 // Runs the engine at full panic on a synchronous fake clock and prints its
 // tick rate and heap growth. Run with: npm run bench:engine
 import { defaultConfig, type WorkspaceConfig } from "../src/lib/config";
-import { MirefoldEngine } from "../src/lib/engine";
-import { createInitialSimulationState, type SimulationState } from "../src/lib/simulation";
+import { MirefoldEngine, createInitialSimulationState } from "../src/lib/engine";
+import type { SimulationState } from "../src/lib/simulation";
 import { FakeClock } from "../src/test/fakeClock";
 
 const warmUpTicks = 20_000;

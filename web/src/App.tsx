@@ -3,7 +3,6 @@ import { FakeDesktop } from "./components/FakeDesktop/FakeDesktop";
 import { useCursorAutoHide } from "./hooks/useCursorAutoHide";
 import { useHotkeys } from "./hooks/useHotkeys";
 import { loadWorkspaceConfig, saveWorkspaceConfig, type Language, type WorkspaceConfig } from "./lib/config";
-import { MirefoldEngine } from "./lib/engine";
 import {
   invokeLoadLauncherLanguage,
   isHostWebView,
@@ -11,7 +10,8 @@ import {
   presentMainWindow,
   requestPageFullscreen,
 } from "./lib/hostBridge";
-import { createInitialSimulationState, type SimulationState } from "./lib/simulation";
+import { MirefoldEngine, createInitialSimulationState } from "./lib/engine";
+import type { SimulationState } from "./lib/simulation";
 
 export default function App() {
   const [config, setConfig] = useState<WorkspaceConfig>(() => loadWorkspaceConfig());

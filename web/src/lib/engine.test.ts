@@ -6,6 +6,7 @@ import * as content from "./content";
 import {
   channelDelay,
   channels,
+  createInitialSimulationState,
   makeChatMessage,
   makeLogLine,
   makeReactions,
@@ -16,7 +17,7 @@ import {
   type Channel,
 } from "./engine";
 import type { RandomSource } from "./random";
-import { createInitialSimulationState, type MetricRecord, type SimulationState } from "./simulation";
+import type { MetricRecord, SimulationState } from "./simulation";
 
 // Pass-through spies, so a test can see which message list a chat message came from.
 vi.mock("./content", async (importOriginal) => {

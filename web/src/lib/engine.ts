@@ -4,6 +4,7 @@ import type { Language, WorkspaceConfig } from "./config";
 import {
   fillService,
   getCriticalTerminalWarnings,
+  getIdeFiles,
   getGenericTerminalSet,
   getPanicMessages,
   getPanicWarnings,
@@ -441,4 +442,24 @@ export class MirefoldEngine {
     this.stop();
     this.armAllTimers();
   }
+}
+
+/** The state a fresh engine starts from: 18 log lines, 6 chat messages and baseline metrics. */
+export function createInitialSimulationState(
+  config: WorkspaceConfig,
+  random?: RandomSource,
+): SimulationState {
+  // Lines first, so they take the lower ids.
+  const terminalLogs = Array.from({ length: 18 }, () => makeLogLine(0, config, random));
+  const chatMessages = Array.from({ length: 6 }, () => makeChatMessage(0, config, random));
+  return {
+    vantorell: false,
+    panicIntensity: 0,
+    activeTab: "jira",
+    activeEditorFileId: getIdeFiles(config.stack)[0].id,
+    editorCursorLine: 8,
+    terminalLogs,
+    chatMessages,
+    metrics: updateMetrics(undefined, 0, config.language, random),
+  };
 }

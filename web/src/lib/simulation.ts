@@ -1,8 +1,4 @@
 // The simulation state the engine hands to the desktop on every tick.
-import type { WorkspaceConfig } from "./config";
-import { getIdeFiles } from "./content";
-import { makeChatMessage, makeLogLine, updateMetrics } from "./engine";
-import type { RandomSource } from "./random";
 
 export type LogLevel = "info" | "warn" | "critical";
 export type ChatEmphasis = "normal" | "urgent" | "critical";
@@ -62,23 +58,4 @@ export interface SimulationState {
   readonly chatMessages: readonly ChatMessage[];
   /** Always err, p95, queue, cpu, db, api. */
   readonly metrics: readonly MetricRecord[];
-}
-
-export function createInitialSimulationState(
-  config: WorkspaceConfig,
-  random?: RandomSource,
-): SimulationState {
-  // Lines first, so they take the lower ids.
-  const terminalLogs = Array.from({ length: 18 }, () => makeLogLine(0, config, random));
-  const chatMessages = Array.from({ length: 6 }, () => makeChatMessage(0, config, random));
-  return {
-    vantorell: false,
-    panicIntensity: 0,
-    activeTab: "jira",
-    activeEditorFileId: getIdeFiles(config.stack)[0].id,
-    editorCursorLine: 8,
-    terminalLogs,
-    chatMessages,
-    metrics: updateMetrics(undefined, 0, config.language, random),
-  };
 }

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { defaultConfig, type WorkspaceConfig } from "../../lib/config";
-import { createInitialSimulationState } from "../../lib/simulation";
+import { createInitialSimulationState } from "../../lib/engine";
 import { FakeDesktop, formatClockDate, formatClockTime } from "./FakeDesktop";
 import { windowTitle } from "./windowTitle";
 

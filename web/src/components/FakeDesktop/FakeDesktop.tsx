@@ -7,6 +7,7 @@ import { isWebTabWithUrl, useNativeBrowser } from "../../hooks/useNativeBrowser"
 import { frameElementId, isWindowControl, useWindowManager, type WindowManager } from "../WindowManager";
 import { MacChrome, macAppName } from "../MacChrome";
 import { WindowsTaskbar, WindowsTitleBar } from "../WindowsChrome";
+import { SettingsDrawer } from "../SettingsDrawer";
 import { WindowContent, type WindowContentProps } from "./WindowContent";
 import { windowTitle } from "./windowTitle";
 import styles from "./FakeDesktop.module.css";
@@ -165,7 +166,7 @@ const WindowFrame = memo(function WindowFrame({
 });
 
 /** The whole simulated desktop: wallpaper, chrome, window frames, reopen tray and settings. */
-export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen }: FakeDesktopProps) {
+export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen, onCloseSettings, onConfigChange }: FakeDesktopProps) {
   const manager = useWindowManager({ operatingSystem: config.operatingSystem, profile: config.profile });
   const { layouts, zOrder, orderedLayouts, hiddenLayouts, frontmostWindowId, interactingWindowId, animatedWindowId } = manager;
   const browser = useNativeBrowser({
@@ -272,6 +273,7 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen }: 
           ))}
         </div>
       )}
+      <SettingsDrawer config={config} open={settingsOpen} onClose={onCloseSettings} onChange={onConfigChange} />
     </main>
   );
 }

@@ -1,0 +1,1 @@
+export { BrowserWindow, type BrowserWindowProps } from "./BrowserWindow";

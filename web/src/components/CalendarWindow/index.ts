@@ -1,0 +1,1 @@
+export { CalendarWindow, type CalendarWindowProps } from "./CalendarWindow";

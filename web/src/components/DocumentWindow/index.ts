@@ -1,0 +1,1 @@
+export { DocumentWindow, type DocumentWindowProps } from "./DocumentWindow";

@@ -1,0 +1,1 @@
+export { EditorWindow, type EditorWindowProps } from "./EditorWindow";

@@ -1,0 +1,1 @@
+export { SpreadsheetWindow, type SpreadsheetWindowProps } from "./SpreadsheetWindow";

@@ -1,0 +1,13 @@
+import type { WindowChromeProps } from "../shared/windowChromeProps";
+import { EmptyApplication } from "../shared/EmptyApplication";
+import type { ColorMode, Language, OperatingSystem } from "../../lib/config";
+export interface TasksWindowProps extends WindowChromeProps {
+  vantorell: boolean;
+  operatingSystem: OperatingSystem;
+  colorMode: ColorMode;
+  language: Language;
+}
+
+export function TasksWindow(props: TasksWindowProps) {
+  return <EmptyApplication {...props} />;
+}

@@ -1,0 +1,1 @@
+export { TasksWindow, type TasksWindowProps } from "./TasksWindow";

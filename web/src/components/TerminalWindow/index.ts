@@ -1,0 +1,1 @@
+export { TerminalWindow, type TerminalWindowProps } from "./TerminalWindow";
