@@ -5,7 +5,7 @@
 //   const desktop = await openDesktop({ config: { profile: "developer", operatingSystem: "windows" } });
 //   try { ...desktop.page (a playwright-core Page)... } finally { await desktop.close(); }
 //
-// openDesktop({ viewport, config }) serves web/dist on a loopback port (unknown paths fall back
+// openDesktop({ viewport, config, root }) serves web/dist (or another built copy in root) on a loopback port (unknown paths fall back
 // to index.html, as the host does), starts /usr/bin/chromium headless with a fresh profile,
 // stores `config` (merged over the defaults) under the page's storage key before the page first
 // loads, and waits until the desktop is drawn. close() ends the browser, the server and removes
@@ -114,8 +114,8 @@ export async function launchBrowser({ viewport = { width: 1600, height: 980 }, c
  * Opens the built page with `config` stored beforehand, and waits for the desktop.
  * Returns { page, context, url, close }.
  */
-export async function openDesktop({ viewport, config, waitFor = "main[data-operating-system]" } = {}) {
-  const server = await startServer();
+export async function openDesktop({ viewport, config, root, waitFor = "main[data-operating-system]" } = {}) {
+  const server = await startServer(root);
   const browser = await launchBrowser({ viewport });
   try {
     const page = browser.context.pages()[0] ?? (await browser.context.newPage());
