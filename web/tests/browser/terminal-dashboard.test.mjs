@@ -19,12 +19,21 @@ async function raise(page, slot) {
   await settle(page);
 }
 
-/** Waits until the terminal's viewport shows its very end (smooth scrolls take a moment). */
-async function waitForLogEnd(page) {
-  await page.waitForFunction((selector) => {
-    const viewport = document.querySelector(selector);
-    return viewport.scrollHeight > viewport.clientHeight && viewport.scrollTop + viewport.clientHeight >= viewport.scrollHeight - 1;
-  }, `${terminal} ${moduleClass("viewport")}`);
+/**
+ * Waits until the terminal's viewport shows its very end (smooth scrolls take a moment).
+ * Polled from here: in-page polling would run on the page's timers, which a test may fake.
+ */
+async function waitForLogEnd(page, { ms = 30_000, required = true } = {}) {
+  const selector = `${terminal} ${moduleClass("viewport")}`;
+  for (const deadline = Date.now() + ms; ; ) {
+    const atEnd = await page.$eval(selector, (viewport) => viewport.scrollHeight > viewport.clientHeight && viewport.scrollTop + viewport.clientHeight >= viewport.scrollHeight - 1);
+    if (atEnd) return;
+    if (Date.now() >= deadline) {
+      assert.ok(!required, "the log never reached its end");
+      return;
+    }
+    await page.waitForTimeout(50);
+  }
 }
 
 test("new terminal lines keep arriving and the log stays scrolled to its end", async () => {
@@ -158,23 +167,25 @@ test("the dashboard changes layout as its window is resized with the pointer", a
       assert.equal((await frameOf(page, "dashboard")).width, target);
       await page.waitForFunction(([selector, expected]) => document.querySelector(selector).clientWidth === expected, [`${dashboard} [class*="_window_"]`, target - 2]);
       assert.deepEqual(await dashboardLook(page), { width: target - 2, ...look }, `at ${target}`);
+      if (target === 720) await page.locator(dashboard).screenshot({ path: join(resultsDir, "terminal-dashboard-regular-width.png") });
     }
     assert.ok(startWidth < 460);
   });
 });
 
 /**
- * Stops the page's clock, so no tick lands mid-shot, and saves the whole desktop, then the
- * terminal and the dashboard each raised to the front.
+ * Saves the whole desktop, then the terminal and the dashboard each raised to the front.
+ * At full panic lines come faster than a busy machine may finish each glide to the end,
+ * so a shot does not wait for it for long.
  */
 async function saveShots(page, name) {
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
-  await waitForLogEnd(page);
+  const logEnd = { ms: 3000, required: false };
+  await waitForLogEnd(page, logEnd);
   await settle(page, 600);
   await saveScreenshot(page, name);
   for (const slot of ["terminal", "dashboard"]) {
     await raise(page, slot);
-    if (slot === "terminal") await waitForLogEnd(page);
+    if (slot === "terminal") await waitForLogEnd(page, logEnd);
     await page.locator(`#tesk-window-${slot}`).screenshot({ path: join(resultsDir, `${name}-${slot}.png`) });
   }
 }
