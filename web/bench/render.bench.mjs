@@ -180,11 +180,26 @@ async function observe(page, ms) {
   }, ms);
 }
 
-/** The main thread's total task time so far, in ms, from the browser's own counters. */
-async function mainThreadTaskMs(cdp) {
+/**
+ * The main thread's total task time and its CPU time so far, in ms, from the browser's own
+ * counters. Task time is wall time and grows on a machine shared with other work; CPU time
+ * does not.
+ */
+async function mainThreadMs(cdp) {
   const { metrics } = await cdp.send("Performance.getMetrics");
-  return metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
+  const read = (name) => (metrics.find((metric) => metric.name === name)?.value ?? Number.NaN) * 1000;
+  return { task: read("TaskDuration"), cpu: read("ThreadTime") };
 }
+
+/** Shares of the wall time between two counter readings, less the probe's own hook time. */
+function busyShares(before, after, result) {
+  return {
+    task: (after.task - before.task - result.hookMs) / result.elapsed,
+    cpu: (after.cpu - before.cpu - result.hookMs) / result.elapsed,
+  };
+}
+
+const percent = (share) => `${fmt(share.task * 100)} % (CPU ${fmt(share.cpu * 100)} %)`;
 
 function renderLine(result) {
   const present = applicationNames.filter((name) => name in result.renders || result.mounted.has(name));
@@ -231,12 +246,10 @@ async function main() {
     // Calm: the busy share of the main thread, from the browser's task counter.
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Performance.enable");
-    const busyBefore = await mainThreadTaskMs(cdp);
+    const busyBefore = await mainThreadMs(cdp);
     const calm = await observe(page, seconds * 1000);
-    const busyAfter = await mainThreadTaskMs(cdp);
+    const calmShare = busyShares(busyBefore, await mainThreadMs(cdp), calm);
     calm.mounted = mounted;
-    // The probe's own hook time is taken off; the counter read itself is a few calls.
-    const calmShare = (busyAfter - busyBefore - calm.hookMs) / calm.elapsed;
 
     await page.keyboard.press("Space");
     const rampStart = Date.now();
@@ -250,11 +263,10 @@ async function main() {
 
     // Idle at full intensity: every React task now comes from an engine tick.
     await page.evaluate(() => window.__renderProbe.startFrames());
-    const busyPanicBefore = await mainThreadTaskMs(cdp);
+    const busyPanicBefore = await mainThreadMs(cdp);
     const idle = await observe(page, seconds * 1000);
-    const busyPanicAfter = await mainThreadTaskMs(cdp);
+    const panicShare = busyShares(busyPanicBefore, await mainThreadMs(cdp), idle);
     idle.mounted = mounted;
-    const panicShare = (busyPanicAfter - busyPanicBefore - idle.hookMs) / idle.elapsed;
 
     // Drag the editor window in circles by its header while the ticks go on. The press and
     // release are real input; the moves are dispatched in the page once per animation frame,
@@ -313,13 +325,13 @@ async function main() {
     const gaps = stats(drag.gaps);
     console.log(`render benchmark: ${values.profile} profile, ${values.os} look`);
     console.log(
-      `  calm (${fmt(calm.elapsed / 1000)} s, ${calm.commits} commits): main thread busy ${fmt(calmShare * 100)} % of wall time; ` +
+      `  calm (${fmt(calm.elapsed / 1000)} s, ${calm.commits} commits): main thread busy ${percent(calmShare)} of wall time; ` +
         `React per tick mean ${fmt(calmTicks.mean)} ms, p95 ${fmt(calmTicks.p95)} ms`,
     );
     console.log(`    commits that re-rendered each application: ${renderLine(calm)}`);
     console.log(
       `  full panic after ${fmt(rampSeconds)} s (${fmt(idle.elapsed / 1000)} s, ${idle.commits} commits): React per tick mean ${fmt(tick.mean)} ms, ` +
-        `p50 ${fmt(tick.p50)} ms, p95 ${fmt(tick.p95)} ms, max ${fmt(tick.max)} ms; main thread busy ${fmt(panicShare * 100)} %; ` +
+        `p50 ${fmt(tick.p50)} ms, p95 ${fmt(tick.p95)} ms, max ${fmt(tick.max)} ms; main thread busy ${percent(panicShare)}; ` +
         `${fmt((idle.frames * 1000) / idle.elapsed)} frames/s`,
     );
     console.log(`    commits that re-rendered each application: ${renderLine(idle)}`);
