@@ -119,11 +119,14 @@ function ChatList({ language }: { language: Language }) {
         </div>
       </div>
       <div className="shrink-0 border-y border-white/[0.08] px-6 py-3">
-        <div className="flex items-center gap-2 overflow-hidden text-[12px] text-white/[0.72]">
-          <span className={`${pill} border border-white/20`}>{translate(language, "Unread")}</span>
-          <span className={`${pill} border border-white/20`}>{translate(language, "Channels")}</span>
-          <span className={`${pill} bg-[#5b5fc7] text-white`}>{translate(language, "Chats")}</span>
-          <Glyph name="chevron-down" size={13} className="ml-auto shrink-0" />
+        <div className="flex items-center gap-2 text-[12px] text-white/[0.72]">
+          {/* The pills outgrow the narrow list: they fade out like a strip that scrolls on. */}
+          <div className="flex min-w-0 flex-1 gap-2 overflow-hidden [mask-image:linear-gradient(to_right,#000_75%,transparent)]">
+            <span className={`${pill} border border-white/20`}>{translate(language, "Unread")}</span>
+            <span className={`${pill} border border-white/20`}>{translate(language, "Channels")}</span>
+            <span className={`${pill} bg-[#5b5fc7] text-white`}>{translate(language, "Chats")}</span>
+          </div>
+          <Glyph name="chevron-down" size={13} className="shrink-0" />
         </div>
       </div>
       <div className="min-h-0 flex-1 overflow-y-auto p-4">
