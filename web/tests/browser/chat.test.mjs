@@ -11,10 +11,11 @@ const chat = "#tesk-window-chat";
 /**
  * Opens the developer desktop with `config`, puts the page on Playwright's clock and a
  * seeded random source (so the ticks and the messages they bring are reproducible),
- * brings the chat window to the front and runs body(page).
+ * brings the chat window to the front and runs body(page, reopen); reopen(config) stores
+ * another configuration and reloads the page, which keeps the clock and the source.
  */
 async function withChat(config, body) {
-  await withDesktop({ config: { profile: "developer", ...config } }, async (page, desktop) => {
+  await withDesktop({ config: { profile: "developer" } }, async (page) => {
     await page.addInitScript(() => {
       let seed = 20260409;
       Math.random = () => {
@@ -26,10 +27,15 @@ async function withChat(config, body) {
       };
     });
     await page.clock.install();
-    await page.reload();
-    await page.waitForSelector(`${chat} [data-message-list]`);
-    await raiseChat(page);
-    await body(page, desktop);
+    const reopen = async (next) => {
+      const stored = JSON.stringify({ ...defaultConfig, profile: "developer", ...next });
+      await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored]);
+      await page.reload();
+      await page.waitForSelector(`${chat} [data-message-list]`);
+      await raiseChat(page);
+    };
+    await reopen(config);
+    await body(page, reopen);
   });
 }
 
@@ -121,10 +127,11 @@ for (const [messagingClient, operatingSystem, times] of [
 }
 
 test("both chat looks in both desktop looks: header controls and drag, always dark, Teams narrow mode", async () => {
-  for (const messagingClient of ["slack", "teams", "other"]) {
-    for (const operatingSystem of ["macos", "windows"]) {
-      const label = `${messagingClient} ${operatingSystem}`;
-      await withChat({ messagingClient, operatingSystem, colorMode: "light" }, async (page) => {
+  await withChat({}, async (page, reopen) => {
+    for (const messagingClient of ["slack", "teams", "other"]) {
+      for (const operatingSystem of ["macos", "windows"]) {
+        const label = `${messagingClient} ${operatingSystem}`;
+        await reopen({ messagingClient, operatingSystem, colorMode: "light" });
         const look = await page.$eval(chat, (frame) => {
           const root = frame.querySelector("[data-chat-look]");
           const header = root.querySelector("[data-window-header]");
@@ -156,7 +163,7 @@ test("both chat looks in both desktop looks: header controls and drag, always da
         await page.mouse.up();
         const after = await frameOf(page, "chat");
         assert.deepEqual([after.x - before.x, after.y - before.y], mac ? [-40, -30] : [0, 0], `${label} header drag`);
-        if (messagingClient === "other") return;
+        if (messagingClient === "other") continue;
         await shoot(page, `chat-${messagingClient}-${operatingSystem}-light-mode`);
 
         if (!slack) {
@@ -168,13 +175,13 @@ test("both chat looks in both desktop looks: header controls and drag, always da
           await settle(page);
           assert.deepEqual(await widths(), ["92%", "false"], `${label} maximised`);
         }
-      });
+      }
     }
-  }
+  });
 });
 
 test("the Slack look shows the configured channel, with one leading # dropped", async () => {
-  await withChat({ messagingClient: "slack" }, async (page) => {
+  await withChat({ messagingClient: "slack" }, async (page, reopen) => {
     for (const [configured, shown] of [
       ["#ops-war-room", "ops-war-room"],
       // The stored configuration already drops one "#", and the chat drops one more.
@@ -183,9 +190,7 @@ test("the Slack look shows the configured channel, with one leading # dropped", 
       ["", "workspace-updates"],
       ["ui-review", "ui-review"],
     ]) {
-      await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, JSON.stringify({ ...defaultConfig, profile: "developer", slackChannelName: configured })]);
-      await page.reload();
-      await page.waitForSelector(`${chat} [data-message-list]`);
+      await reopen({ messagingClient: "slack", slackChannelName: configured });
       const seen = await page.$eval(chat, (frame) => ({
         title: frame.querySelector("[data-channel-title]").textContent,
         rows: [...frame.querySelectorAll("[data-channel-row]")].map((row) => row.textContent.replace(/\d+$/, "")),
@@ -206,9 +211,8 @@ test("the Slack look shows the configured channel, with one leading # dropped", 
   });
 });
 
-/** Presses Space and runs the clock until the shown messages hold an urgent and a critical one. */
-async function panicUntilAlarming(page) {
-  await page.keyboard.press("Space");
+/** Runs the clock, panic on, until the shown messages hold an urgent and a critical one. */
+async function runUntilAlarming(page) {
   for (let step = 0; step < 60; step += 1) {
     await page.clock.runFor(5_000);
     const { emphases } = await readChat(page);
@@ -226,12 +230,15 @@ test("panic messages show their emphasis: colours, Slack alert notes and the com
     urgent: "Alert acknowledged. Rollback guardrail is primed if error rate keeps rising.",
     critical: "SEV-1 broadcasted. Customer impact is active and rollback guardrail is armed.",
   };
-  for (const [messagingClient, colours] of Object.entries(looks)) {
-    await withChat({ messagingClient }, async (page) => {
+  await withChat({}, async (page, reopen) => {
+    for (const [messagingClient, colours] of Object.entries(looks)) {
+      await reopen({ messagingClient });
+      const slack = messagingClient === "slack";
       const placeholder = () => page.locator(`${chat} [data-composer-placeholder]`).textContent();
-      if (messagingClient === "slack") assert.equal(await placeholder(), "Message #workspace-updates");
-      await panicUntilAlarming(page);
-      if (messagingClient === "slack") assert.equal(await placeholder(), "Message #workspace-updates | rollback status?");
+      if (slack) assert.equal(await placeholder(), "Message #workspace-updates");
+      await page.keyboard.press("Space");
+      if (slack) assert.equal(await placeholder(), "Message #workspace-updates | rollback status?", "in the same render");
+      await runUntilAlarming(page);
       const shown = await page.$$eval(`${chat} [data-chat-message]`, (messages) =>
         messages.map((message) => ({
           emphasis: message.dataset.emphasis,
@@ -241,22 +248,23 @@ test("panic messages show their emphasis: colours, Slack alert notes and the com
       );
       for (const message of shown) {
         assert.equal(message.colour, colours[message.emphasis], `${messagingClient} ${message.emphasis}`);
-        assert.equal(message.note, messagingClient === "slack" ? (notes[message.emphasis] ?? null) : null, `${messagingClient} ${message.emphasis} note`);
+        assert.equal(message.note, slack ? (notes[message.emphasis] ?? null) : null, `${messagingClient} ${message.emphasis} note`);
       }
       await waitAtEnd(page);
-      if (messagingClient === "slack") {
+      if (slack) {
         await page.keyboard.press("Space");
         assert.equal(await placeholder(), "Message #workspace-updates");
       }
-    });
-  }
+    }
+  });
 });
 
 test("screenshots: both chat looks in both desktop looks, calm and at full panic, in English and French", async () => {
-  for (const messagingClient of ["slack", "teams"]) {
-    for (const operatingSystem of ["macos", "windows"]) {
-      for (const language of ["en", "fr"]) {
-        await withChat({ messagingClient, operatingSystem, language }, async (page) => {
+  await withChat({}, async (page, reopen) => {
+    for (const messagingClient of ["slack", "teams"]) {
+      for (const operatingSystem of ["macos", "windows"]) {
+        for (const language of ["en", "fr"]) {
+          await reopen({ messagingClient, operatingSystem, language });
           const name = `chat-${messagingClient}-${operatingSystem}-${language}`;
           const divider = await page.$eval(`${chat} [data-message-list] > :first-child`, (element) => element.textContent);
           const expected = { slack: { en: "Thursday, April 9th", fr: "Jeudi 9 avril" }, teams: { en: "Thursday, April 9", fr: "Thursday, April 9" } };
@@ -264,12 +272,13 @@ test("screenshots: both chat looks in both desktop looks, calm and at full panic
           await waitAtEnd(page);
           await shoot(page, `${name}-calm`);
           // Full intensity comes within about half a minute of panic.
-          await panicUntilAlarming(page);
+          await page.keyboard.press("Space");
+          await runUntilAlarming(page);
           await page.clock.runFor(30_000);
           await waitAtEnd(page);
           await shoot(page, `${name}-panic`);
-        });
+        }
       }
     }
-  }
+  });
 });

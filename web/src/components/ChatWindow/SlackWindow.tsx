@@ -10,10 +10,9 @@ import {
   slackAlertNote,
   slackMessageTime,
 } from "../../lib/chatMessages";
-import { avatarGradient, avatarInitials } from "../../lib/avatars";
 import type { WindowChromeProps } from "../shared/windowChromeProps";
 import { Glyph } from "./Glyph";
-import { ReactionChips } from "./ReactionChips";
+import { MessageAvatar, MessageByline, ReactionChips } from "./MessageParts";
 import { appsGlyph, slackChannels, slackDirectMessages, slackRailItems } from "./chatTables";
 
 export interface SlackWindowProps extends WindowChromeProps {
@@ -28,6 +27,7 @@ export interface SlackWindowProps extends WindowChromeProps {
 
 const sectionTitle = "mb-2 text-[11px] font-semibold uppercase tracking-[0.14em] text-[#7b959c]";
 const sidebarSection = "border-t border-white/[0.07] p-3";
+const slackByline = { row: "items-baseline", time: "text-[11px] text-[#8c9098]", team: "bg-white/[0.04] px-1.5 text-[#8c9098]" };
 const countBadge = "rounded-full bg-[#d9a9e2] px-1.5 text-[10px] text-[#2d1730]";
 
 function SlackTopBar({ mac, macWindowControls, onMacTitleBarPointerDown, language }: WindowChromeProps & { mac: boolean; language: Language }) {
@@ -182,22 +182,9 @@ function SlackMessage({ message, position }: { message: ChatMessage; position: n
     <article className="mb-5" data-chat-message="" data-emphasis={message.emphasis}>
       {position === 2 && <NewDivider />}
       <div className="flex gap-3">
-        <div
-          className="flex h-9 w-9 shrink-0 items-center justify-center rounded-[10px] text-[12px] font-semibold text-white"
-          style={{ background: avatarGradient(message.author) }}
-        >
-          {avatarInitials(message.author)}
-        </div>
+        <MessageAvatar name={message.author} className="rounded-[10px] text-[12px]" />
         <div className="min-w-0 flex-1">
-          <div className="flex items-baseline gap-2">
-            <span className="text-[14px] font-semibold text-white">{message.author}</span>
-            <span className="text-[11px] text-[#8c9098]" data-message-time="">
-              {slackMessageTime(position)}
-            </span>
-            <span className="rounded-full bg-white/[0.04] px-1.5 py-0.5 text-[10px] uppercase leading-none tracking-[0.12em] text-[#8c9098]">
-              {message.team}
-            </span>
-          </div>
+          <MessageByline message={message} time={slackMessageTime(position)} look={slackByline} />
           <div className="mt-1 max-w-[90%] text-[13px] leading-6" style={{ color: messageTextColor(message, "slack") }} data-message-text="">
             {message.text}
             {hasSlackAlertNote(message) && (

@@ -3,11 +3,10 @@ import type { Language, OperatingSystem } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import type { ChatMessage } from "../../lib/simulation";
 import { messageTextColor, shownChatMessages, teamsMessageTime } from "../../lib/chatMessages";
-import { avatarGradient, avatarInitials } from "../../lib/avatars";
 import { useNarrowerThan } from "../../hooks/useNarrowerThan";
 import type { WindowChromeProps } from "../shared/windowChromeProps";
 import { Glyph } from "./Glyph";
-import { ReactionChips } from "./ReactionChips";
+import { MessageAvatar, MessageByline, ReactionChips } from "./MessageParts";
 import { teamsChats, teamsFavorites, teamsRailItems } from "./chatTables";
 
 export interface TeamsWindowProps extends WindowChromeProps {
@@ -21,6 +20,7 @@ export interface TeamsWindowProps extends WindowChromeProps {
 /** Below this content width the message texts may take the list's full width. */
 export const teamsNarrowWidth = 760;
 
+const teamsByline = { row: "items-center", time: "text-[12px] text-white/[0.42]", team: "bg-white/[0.05] px-2 text-white/[0.44]" };
 const ownAvatar = "bg-[linear-gradient(135deg,#7c5cff,#4b6bff)]";
 const favoriteAvatar = "bg-[linear-gradient(135deg,#ced4ff,#7d89f7)] text-[#1b2041]";
 const chatAvatar = "bg-[linear-gradient(135deg,#b6f0d8,#5bd28d)] text-[#183024]";
@@ -185,22 +185,9 @@ function ConversationHeader({ language }: { language: Language }) {
 function TeamsMessage({ message, position, narrow }: { message: ChatMessage; position: number; narrow: boolean }) {
   return (
     <article className="flex gap-3" data-chat-message="" data-emphasis={message.emphasis}>
-      <div
-        className="flex h-9 w-9 shrink-0 items-center justify-center rounded-full text-[11px] font-semibold text-white"
-        style={{ background: avatarGradient(message.author) }}
-      >
-        {avatarInitials(message.author)}
-      </div>
+      <MessageAvatar name={message.author} className="rounded-full text-[11px]" />
       <div className="min-w-0 flex-1">
-        <div className="flex items-center gap-2">
-          <span className="text-[14px] font-semibold text-white">{message.author}</span>
-          <span className="text-[12px] text-white/[0.42]" data-message-time="">
-            {teamsMessageTime(position)}
-          </span>
-          <span className="rounded-full bg-white/[0.05] px-2 py-0.5 text-[10px] uppercase leading-none tracking-[0.12em] text-white/[0.44]">
-            {message.team}
-          </span>
-        </div>
+        <MessageByline message={message} time={teamsMessageTime(position)} look={teamsByline} />
         <div
           className={`mt-1 text-[14px] leading-6 ${narrow ? "max-w-full" : "max-w-[92%]"}`}
           style={{ color: messageTextColor(message, "teams") }}
