@@ -4,13 +4,14 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
+import { setTimeout as delay } from "node:timers/promises";
 import { frameOf, resultsDir, saveScreenshot, settle, storageKey, defaultConfig, withDesktop } from "./harness.mjs";
 
 const chat = "#tesk-window-chat";
 
 /**
- * Opens the developer desktop with `config`, puts the page on Playwright's clock and a
- * seeded random source (so the ticks and the messages they bring are reproducible),
+ * Opens the developer desktop with `config`, puts the page on Playwright's paused clock and
+ * a seeded random source (so the ticks and the messages they bring are reproducible),
  * brings the chat window to the front and runs body(page, reopen); reopen(config) stores
  * another configuration and reloads the page, which keeps the clock and the source.
  */
@@ -26,23 +27,29 @@ async function withChat(config, body) {
         return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
       };
     });
-    await page.clock.install();
+    // Time stands still but for runFor, however slowly a busy machine loads the page.
+    await page.clock.install({ time: new Date("2026-04-09T14:59:00") });
+    await page.clock.pauseAt(new Date("2026-04-09T15:00:00"));
     const reopen = async (next) => {
       const stored = JSON.stringify({ ...defaultConfig, profile: "developer", ...next });
       await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, stored]);
       await page.reload();
       await page.waitForSelector(`${chat} [data-message-list]`);
+      // Raising the window moves its frame to the end of the page, which loses the list's
+      // scroll position until the next render: a terminal tick, at most 800 ms later.
       await raiseChat(page);
+      await page.clock.runFor(800);
+      await waitAtEnd(page);
     };
     await reopen(config);
     await body(page, reopen);
   });
 }
 
-/** A press on a free part of the chat frame raises it above the editor. */
+/** A press near the chat frame's bottom-right corner (on the composer, clear of the resize handles) raises it above the editor. */
 async function raiseChat(page) {
-  const box = await page.locator(`${chat} [data-message-list]`).boundingBox();
-  await page.mouse.click(box.x + box.width - 12, box.y + box.height / 2);
+  const box = await page.locator(chat).boundingBox();
+  await page.mouse.click(box.x + box.width - 40, box.y + box.height - 40);
 }
 
 /** What the chat window shows, read from the page. */
@@ -58,21 +65,22 @@ function readChat(page) {
       emphases: messages.map((message) => message.dataset.emphasis),
       dividerBefore: messages.findIndex((message) => message.querySelector("[data-new-divider]")),
       atEnd: Math.abs(list.scrollHeight - list.clientHeight - list.scrollTop) <= 1,
+      scroll: [list.scrollTop, list.scrollHeight, list.clientHeight],
       overflows: list.scrollHeight > list.clientHeight,
     };
   });
 }
 
-/** Waits until the message list has glided to its end. */
+/**
+ * Waits until the message list has glided to its end. Polled from here: the page's own
+ * timers stand still on the paused clock.
+ */
 async function waitAtEnd(page) {
-  await page.waitForFunction(
-    (selector) => {
-      const list = document.querySelector(`${selector} [data-message-list]`);
-      return Math.abs(list.scrollHeight - list.clientHeight - list.scrollTop) <= 1;
-    },
-    chat,
-    { polling: 50, timeout: 10_000 },
-  );
+  for (let attempt = 0; attempt < 200; attempt += 1) {
+    if ((await readChat(page)).atEnd) return;
+    await delay(50);
+  }
+  assert.fail(`the message list did not come to its end: ${JSON.stringify((await readChat(page)).scroll)}`);
 }
 
 async function shoot(page, name) {
