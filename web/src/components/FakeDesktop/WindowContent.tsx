@@ -1,4 +1,4 @@
-import { memo } from "react";
+import { memo, useCallback, useMemo } from "react";
 import type { WorkspaceConfig } from "../../lib/config";
 import type { WindowId } from "../../lib/windowLayout";
 import { isHostWebView } from "../../lib/hostBridge";
@@ -144,21 +144,26 @@ function developerApplication(slot: WindowId, props: WindowContentProps, chrome:
 export const WindowContent = memo(function WindowContent(props: WindowContentProps) {
   const { layoutId: slot, isMaximized, config } = props;
   const { onCloseWindow, onMinimizeWindow, onToggleMaximizeWindow, onMacTitleBarPointerDown } = props;
+  const mac = config.operatingSystem === "macos";
+  const title = windowTitle(slot, config);
 
-  const macWindowControls =
-    config.operatingSystem === "macos" ? (
-      <MacWindowControls
-        title={windowTitle(slot, config)}
-        isMaximized={isMaximized}
-        onClose={() => onCloseWindow(slot)}
-        onMinimize={() => onMinimizeWindow(slot)}
-        onToggleMaximize={() => onToggleMaximizeWindow(slot)}
-      />
-    ) : null;
-  const chrome: WindowChromeProps = {
-    macWindowControls,
-    onMacTitleBarPointerDown: (event) => onMacTitleBarPointerDown(slot, event),
-  };
+  // Kept stable across simulation ticks, so an application whose own props did not change
+  // is not drawn again.
+  const macWindowControls = useMemo(
+    () =>
+      mac ? (
+        <MacWindowControls
+          title={title}
+          isMaximized={isMaximized}
+          onClose={() => onCloseWindow(slot)}
+          onMinimize={() => onMinimizeWindow(slot)}
+          onToggleMaximize={() => onToggleMaximizeWindow(slot)}
+        />
+      ) : null,
+    [mac, title, isMaximized, slot, onCloseWindow, onMinimizeWindow, onToggleMaximizeWindow],
+  );
+  const onHeaderPointerDown = useCallback((event: PointerPress) => onMacTitleBarPointerDown(slot, event), [onMacTitleBarPointerDown, slot]);
+  const chrome: WindowChromeProps = { macWindowControls, onMacTitleBarPointerDown: onHeaderPointerDown };
 
   // Any profile other than the office one is the developer profile.
   return config.profile === "office" ? officeApplication(slot, props, chrome) : developerApplication(slot, props, chrome);
