@@ -172,56 +172,68 @@ test("tree rows open sample files only; a folder or another file changes nothing
   });
 });
 
-test("the explorer splitter stops at each of its limits", async () => {
-  // frame width, widest explorer for the body row's width; the narrowest first, to see that
-  // the starting width is not clamped before the first drag
-  const cases = [
-    [460, () => 240],
-    [600, (row) => row - 260],
-    [1180, () => 420],
-  ];
-  await withDesktop({ config: developer }, async (page) => {
-    const splitter = page.getByRole("button", { name: "Resize explorer" });
-    const explorer = `${editor} [aria-label=Explorer]`;
-    const explorerWidth = () => page.$eval(explorer, (element) => element.offsetWidth);
-    for (const [index, [frameWidth, widest]] of cases.entries()) {
-      await page.$eval("#tesk-window-ide", (frame, width) => (frame.style.width = `${width}px`), frameWidth);
-      const rowWidth = await page.$eval(explorer, (element) => element.parentElement.clientWidth);
-      if (index === 0) assert.equal(await explorerWidth(), 286, "clamped before the first drag");
-      const before = await frameOf(page, "ide");
+// Each splitter's frame sizes are chosen to land in each band of its limit, the smallest
+// first, to see that the starting size is not clamped before the first drag.
+const splitters = [
+  {
+    label: "Resize explorer",
+    pane: "[aria-label=Explorer]",
+    axis: "width",
+    start: 286,
+    least: 180,
+    grow: [600, 0],
+    // frame width, largest size for the body row's width
+    bands: [
+      [460, () => 240],
+      [600, (row) => row - 260],
+      [1180, () => 420],
+    ],
+  },
+  {
+    label: "Resize terminal panel",
+    pane: "section[aria-label=Panel]",
+    axis: "height",
+    start: 220,
+    least: 140,
+    grow: [0, -600],
+    // frame height, largest size for the code and panel column's height
+    bands: [
+      [440, () => 170],
+      [540, (column) => column - 180],
+      [790, () => 420],
+    ],
+  },
+];
 
-      await dragBy(page, splitter, 600, 0);
-      assert.equal(await explorerWidth(), widest(rowWidth), `row ${rowWidth} px`);
-      await dragBy(page, splitter, -600, 0);
-      assert.equal(await explorerWidth(), 180);
-      assert.deepEqual(await frameOf(page, "ide"), before, "the press reached the frame");
-    }
+for (const splitter of splitters) {
+  test(`"${splitter.label}" stops at each of its limits`, async () => {
+    await withDesktop({ config: developer }, async (page) => {
+      const grip = page.getByRole("button", { name: splitter.label });
+      const measure = (what) =>
+        page.$eval(
+          `${editor} ${splitter.pane}`,
+          (element, [axis, what]) => {
+            const [offset, client] = axis === "width" ? ["offsetWidth", "clientWidth"] : ["offsetHeight", "clientHeight"];
+            return what === "pane" ? element[offset] : element.parentElement[client];
+          },
+          [splitter.axis, what],
+        );
+      const [dx, dy] = splitter.grow;
+      for (const [index, [frameSize, largest]] of splitter.bands.entries()) {
+        await page.$eval("#tesk-window-ide", (frame, [axis, size]) => (frame.style[axis] = `${size}px`), [splitter.axis, frameSize]);
+        const room = await measure("container");
+        if (index === 0) assert.equal(await measure("pane"), splitter.start, "clamped before the first drag");
+        const before = await frameOf(page, "ide");
+
+        await dragBy(page, grip, dx, dy);
+        assert.equal(await measure("pane"), largest(room), `in ${room} px`);
+        await dragBy(page, grip, -dx, -dy);
+        assert.equal(await measure("pane"), splitter.least);
+        assert.deepEqual(await frameOf(page, "ide"), before, "the press reached the frame");
+      }
+    });
   });
-});
-
-test("the panel splitter stops at each of its limits", async () => {
-  // frame height, tallest panel for the code and panel column's height
-  const cases = [
-    [440, () => 170],
-    [540, (column) => column - 180],
-    [790, () => 420],
-  ];
-  await withDesktop({ config: developer }, async (page) => {
-    const splitter = page.getByRole("button", { name: "Resize terminal panel" });
-    const panel = `${editor} section[aria-label=Panel]`;
-    const panelHeight = () => page.$eval(panel, (element) => element.offsetHeight);
-    for (const [index, [frameHeight, tallest]] of cases.entries()) {
-      await page.$eval("#tesk-window-ide", (frame, height) => (frame.style.height = `${height}px`), frameHeight);
-      const column = await page.$eval(panel, (element) => element.parentElement.clientHeight);
-      if (index === 0) assert.equal(await panelHeight(), 220, "clamped before the first drag");
-
-      await dragBy(page, splitter, 0, -600);
-      assert.equal(await panelHeight(), tallest(column), `column ${column} px`);
-      await dragBy(page, splitter, 0, 600);
-      assert.equal(await panelHeight(), 140);
-    }
-  });
-});
+}
 
 test("panic shows its details and switching it off takes them away at once", async () => {
   await withDesktop({ config: developer }, async (page) => {
