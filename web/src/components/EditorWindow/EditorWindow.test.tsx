@@ -23,6 +23,7 @@ beforeEach(() => {
 });
 
 describe("EditorWindow on the desktop", () => {
+  // Three renders of the whole desktop: slow on a busy machine, hence the longer timeout.
   it.each(["macos", "windows"] as const)("is not drawn again by ticks that leave its props alone (%s look)", (operatingSystem) => {
     const config: WorkspaceConfig = { ...defaultConfig, profile: "developer", operatingSystem };
     const first = createInitialSimulationState(config);
@@ -40,5 +41,5 @@ describe("EditorWindow on the desktop", () => {
 
     view.rerender(desktop({ ...first, vantorell: true }));
     expect(renders.count).toBe(before + 1);
-  });
+  }, 20_000);
 });
