@@ -1,0 +1,19 @@
+// Limits of the fake editor's two draggable panes.
+import { clamp } from "./random";
+
+export const initialExplorerWidth = 286;
+export const initialPanelHeight = 220;
+/** The bottom panel is never drawn lower than this, whatever it was given. */
+export const minPanelHeight = 140;
+
+/** The explorer's width after a drag of dx px, within a body row of rowWidth px. */
+export function draggedExplorerWidth(startWidth: number, dx: number, rowWidth: number): number {
+  const upper = Math.max(240, Math.min(420, rowWidth - 260));
+  return clamp(startWidth + dx, 180, upper);
+}
+
+/** The bottom panel's height after a drag of dy px (up is negative), within a column of columnHeight px. */
+export function draggedPanelHeight(startHeight: number, dy: number, columnHeight: number): number {
+  const upper = Math.max(170, Math.min(420, columnHeight - 180));
+  return clamp(startHeight - dy, minPanelHeight, upper);
+}

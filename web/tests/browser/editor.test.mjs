@@ -1,0 +1,309 @@
+// The code editor window in real Chromium: the simulation's file and cursor, choosing files
+// from the tabs and the tree with the timed return, the two splitters and their limits,
+// the panic details, both looks and both colour modes.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { defaultConfig, frameOf, saveScreenshot, settle, storageKey, withDesktop } from "./harness.mjs";
+
+const developer = { profile: "developer" };
+const editor = "#tesk-window-ide [data-editor]";
+
+/** What the editor shows, read from the page in one go. */
+function readEditor(page) {
+  return page.$eval(editor, (root) => {
+    const text = (selector) => root.querySelector(selector)?.textContent ?? null;
+    const explorer = root.querySelector("[aria-label=Explorer]");
+    return {
+      tabs: [...root.querySelectorAll("[role=tab]")].map((tab) => tab.textContent),
+      selectedTab: text("[role=tab][aria-selected=true]"),
+      breadcrumb: [...root.querySelectorAll("[data-breadcrumb] > span")].map((span) => span.textContent),
+      firstLine: text("[data-line='1']"),
+      cursorLine: Number(root.querySelector("[data-cursor-line]")?.dataset.line),
+      treeFile: root.querySelector("[aria-current=true]")?.dataset.path ?? null,
+      openEditor: explorer.children[1].innerText.replace(/\s+/g, " ").trim(),
+      status: root.querySelector("footer").innerText.replace(/\s+/g, " ").trim(),
+      panelTabs: [...root.querySelectorAll("section[aria-label=Panel] > div:first-child > div:first-child > span")].map((tab) => tab.textContent),
+    };
+  });
+}
+
+/** Polls a reading from Node's own timers, so it works while the page's clock is held. */
+async function until(read, predicate, what, timeout = 5000) {
+  const end = Date.now() + timeout;
+  let value = await read();
+  while (!predicate(value)) {
+    if (Date.now() > end) assert.fail(`${what}: still ${JSON.stringify(value)}`);
+    await new Promise((done) => setTimeout(done, 25));
+    value = await read();
+  }
+  return value;
+}
+
+const shownFile = async (page) => (await readEditor(page)).breadcrumb[0];
+const waitForFile = (page, name) => until(() => shownFile(page), (shown) => shown === name, `waiting for ${name}`);
+
+/** Presses at the centre of the element, moves by (dx, dy) in steps and lets go. */
+async function dragBy(page, locator, dx, dy) {
+  const box = await locator.boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + dx, y + dy, { steps: 6 });
+  await page.mouse.up();
+}
+
+/** Stores a developer configuration over the defaults and loads the page again with it. */
+async function showConfig(page, config) {
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [storageKey, JSON.stringify({ ...defaultConfig, ...developer, ...config })]);
+  await page.reload();
+  await page.waitForSelector(editor);
+}
+
+/** Holds the page's timers: from here on only clock.runFor moves them. */
+async function holdClock(page) {
+  await page.clock.install();
+  await page.reload();
+  await page.waitForSelector(editor);
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+}
+
+test("each stack opens its first file with the cursor on line 8", async () => {
+  const expected = {
+    typescript: { name: "tsconfig.json", scope: "{ } compilerOptions", language: "json", languageName: "JSON with Comments" },
+    python: { name: "pyproject.toml", scope: "{ } compilerOptions", language: "json", languageName: "JSON with Comments" },
+    java: { name: "pom.xml", scope: "workspace", language: "xml", languageName: "XML" },
+  };
+  await withDesktop({ config: developer }, async (page) => {
+    for (const [stack, file] of Object.entries(expected)) {
+      await showConfig(page, { stack });
+      const shown = await readEditor(page);
+      assert.equal(shown.selectedTab, file.name, stack);
+      assert.deepEqual(shown.breadcrumb, [file.name, file.scope, file.language]);
+      assert.equal(shown.cursorLine, 8);
+      assert.equal(shown.treeFile, file.name);
+      assert.equal(shown.openEditor, `OPEN EDITORS ${file.name} 1`);
+      assert.equal(shown.status, `1 0 127.0.0.1 Ln 8, Col 23 Spaces: 2 UTF-8 LF ${file.languageName}`);
+      assert.deepEqual(shown.panelTabs, ["TERMINAL", "PORTS", "DEBUG CONSOLE", "PROBLEMS 1", "OUTPUT"]);
+
+      // The caret ends the cursor row and blinks with the shared animation.
+      const caret = await page.$eval(`${editor} [data-cursor-line] > :last-child`, (element) => {
+        const style = getComputedStyle(element);
+        return { caret: element.hasAttribute("data-caret"), animation: style.animationName, duration: style.animationDuration, color: style.backgroundColor };
+      });
+      assert.deepEqual(caret, { caret: true, animation: "blink", duration: "1.2s", color: "rgb(174, 175, 173)" });
+    }
+  });
+});
+
+test("the typescript tree lists its root rows in order, folders in capitals", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    const rows = await page.$$eval(`${editor} [data-path]`, (buttons) =>
+      buttons.map((button) => [button.dataset.path, button.innerText.replace(/\s+/g, " ").trim(), button.style.paddingLeft]),
+    );
+    const root = rows.filter(([path]) => !path.includes("/")).map(([, text]) => text);
+    assert.deepEqual(root, ["dist", "SRC", "tsconfig.json 1", "SRC-HOST", "package.json", "tailwind.config.js", "vite.config.ts"]);
+    const src = rows.filter(([path]) => path.startsWith("src/")).map(([, text, indent]) => [text, indent]);
+    assert.deepEqual(src, [
+      ["COMPONENTS", "22px"],
+      ["FakeDesktop.tsx", "34px"],
+      ["lib", "22px"],
+      ["App.tsx", "22px"],
+      ["index.css", "22px"],
+      ["main.tsx", "22px"],
+    ]);
+  });
+});
+
+test("a chosen tab stays for 12,000 ms after the last click, then the simulation's file returns", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await holdClock(page);
+    const tab = (name) => page.locator(`${editor} [role=tab]`, { hasText: name });
+
+    await tab("App.tsx").click();
+    const app = await readEditor(page);
+    assert.equal(app.selectedTab, "App.tsx");
+    assert.deepEqual(app.breadcrumb, ["App.tsx", "src", "tsx"]);
+    assert.equal(app.firstLine, 'import { useEffect, useRef, useState } from "react";');
+    assert.equal(app.cursorLine, 8);
+    assert.match(app.status, /TypeScript React$/);
+
+    // Another file within the wait starts it again.
+    await page.clock.runFor(11_000);
+    assert.equal(await shownFile(page), "App.tsx");
+    await tab("FakeDesktop.tsx").click();
+    await page.clock.runFor(11_999);
+    assert.equal(await shownFile(page), "FakeDesktop.tsx");
+    await page.clock.runFor(1);
+    await waitForFile(page, "tsconfig.json");
+    assert.equal((await readEditor(page)).selectedTab, "tsconfig.json");
+
+    // The file already chosen does not.
+    await tab("App.tsx").click();
+    await page.clock.runFor(6_000);
+    await tab("App.tsx").click();
+    await page.clock.runFor(6_000);
+    await waitForFile(page, "tsconfig.json");
+  });
+});
+
+test("tree rows open sample files only; a folder or another file changes nothing", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await holdClock(page);
+    const row = (path) => page.locator(`${editor} [data-path="${path}"]`);
+    const before = await readEditor(page);
+
+    for (const path of ["package.json", "src", "src-host/icons"]) {
+      await row(path).click();
+      assert.deepEqual(await readEditor(page), before, `after a click on ${path}`);
+    }
+
+    // The fourth sample file has no tab: none is marked while it is shown.
+    await row("src-host/host.conf.json").click();
+    const host = await readEditor(page);
+    assert.equal(host.selectedTab, null);
+    assert.equal(host.treeFile, "src-host/host.conf.json");
+    assert.deepEqual(host.breadcrumb, ["host.conf.json", "{ } compilerOptions", "json"]);
+
+    // A click on a non-sample file does not restart the wait either.
+    await page.clock.runFor(6_000);
+    await row("package.json").click();
+    await page.clock.runFor(6_000);
+    await waitForFile(page, "tsconfig.json");
+  });
+});
+
+// Each splitter's frame sizes are chosen to land in each band of its limit, the smallest
+// first, to see that the starting size is not clamped before the first drag.
+const splitters = [
+  {
+    label: "Resize explorer",
+    pane: "[aria-label=Explorer]",
+    axis: "width",
+    start: 286,
+    least: 180,
+    grow: [600, 0],
+    // frame width, largest size for the body row's width
+    bands: [
+      [460, () => 240],
+      [600, (row) => row - 260],
+      [1180, () => 420],
+    ],
+  },
+  {
+    label: "Resize terminal panel",
+    pane: "section[aria-label=Panel]",
+    axis: "height",
+    start: 220,
+    least: 140,
+    grow: [0, -600],
+    // frame height, largest size for the code and panel column's height
+    bands: [
+      [440, () => 170],
+      [540, (column) => column - 180],
+      [790, () => 420],
+    ],
+  },
+];
+
+for (const splitter of splitters) {
+  test(`"${splitter.label}" stops at each of its limits`, async () => {
+    await withDesktop({ config: developer }, async (page) => {
+      const grip = page.getByRole("button", { name: splitter.label });
+      const measure = (what) =>
+        page.$eval(
+          `${editor} ${splitter.pane}`,
+          (element, [axis, what]) => {
+            const [offset, client] = axis === "width" ? ["offsetWidth", "clientWidth"] : ["offsetHeight", "clientHeight"];
+            return what === "pane" ? element[offset] : element.parentElement[client];
+          },
+          [splitter.axis, what],
+        );
+      const [dx, dy] = splitter.grow;
+      for (const [index, [frameSize, largest]] of splitter.bands.entries()) {
+        await page.$eval("#tesk-window-ide", (frame, [axis, size]) => (frame.style[axis] = `${size}px`), [splitter.axis, frameSize]);
+        const room = await measure("container");
+        if (index === 0) assert.equal(await measure("pane"), splitter.start, "clamped before the first drag");
+        const before = await frameOf(page, "ide");
+
+        await dragBy(page, grip, dx, dy);
+        assert.equal(await measure("pane"), largest(room), `in ${room} px`);
+        await dragBy(page, grip, -dx, -dy);
+        assert.equal(await measure("pane"), splitter.least);
+        assert.deepEqual(await frameOf(page, "ide"), before, "the press reached the frame");
+      }
+    });
+  });
+}
+
+test("panic shows its details and switching it off takes them away at once", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    const details = () =>
+      page.$eval(editor, (root) => ({
+        debug: getComputedStyle(root.querySelector(".codicon-debug-alt")).color,
+        openEditors: root.querySelector("[aria-label=Explorer]").children[1].innerText.trim().split(/\s+/).pop(),
+        caret: getComputedStyle(root.querySelector("[data-caret]")).backgroundColor,
+        marker: getComputedStyle(root.querySelector("[data-minimap-marker]")).backgroundColor,
+        problems: [...root.querySelectorAll("section[aria-label=Panel] span")].find((span) => span.textContent.startsWith("PROBLEMS")).textContent,
+        warnings: root.querySelector("footer .codicon-warning").parentElement.textContent,
+      }));
+    const calm = {
+      debug: "rgb(120, 113, 108)",
+      openEditors: "1",
+      caret: "rgb(174, 175, 173)",
+      marker: "rgb(197, 197, 197)",
+      problems: "PROBLEMS 1",
+      warnings: "0",
+    };
+    assert.deepEqual(await details(), calm);
+    await page.keyboard.press("Space");
+    await until(details, (shown) => shown.openEditors === "2", "panic");
+    assert.deepEqual(await details(), {
+      debug: "rgb(244, 135, 113)",
+      openEditors: "2",
+      caret: "rgb(244, 71, 71)",
+      marker: "rgb(244, 135, 113)",
+      problems: "PROBLEMS 8",
+      warnings: "3",
+    });
+    await page.keyboard.press("Space");
+    assert.deepEqual(await details(), calm);
+  });
+});
+
+test("the title row holds the traffic lights and moves the window in the macOS look only", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    for (const operatingSystem of ["macos", "windows"]) {
+      await showConfig(page, { operatingSystem });
+      const header = page.locator(`${editor} > header`);
+      assert.equal(await header.locator("[data-window-control]").count(), operatingSystem === "macos" ? 3 : 0);
+      const before = await frameOf(page, "ide");
+      const box = await header.boundingBox();
+      await page.mouse.move(box.x + box.width * 0.3, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width * 0.3 + 80, box.y + box.height / 2 + 40, { steps: 4 });
+      await page.mouse.up();
+      const after = await frameOf(page, "ide");
+      if (operatingSystem === "macos") assert.deepEqual([after.x - before.x, after.y - before.y], [80, 40]);
+      else assert.deepEqual(after, before);
+    }
+  });
+});
+
+test("screenshots of every stack in both looks and colour modes", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    for (const stack of ["typescript", "python", "java"]) {
+      for (const operatingSystem of ["macos", "windows"]) {
+        for (const colorMode of ["dark", "light"]) {
+          await showConfig(page, { stack, operatingSystem, colorMode });
+          await settle(page);
+          const shown = await readEditor(page);
+          assert.equal(shown.cursorLine, 8, `${stack} ${operatingSystem} ${colorMode}`);
+          await saveScreenshot(page, `editor-${stack}-${operatingSystem}-${colorMode}`);
+        }
+      }
+    }
+    await page.keyboard.press("Space");
+    await until(() => readEditor(page), (shown) => shown.panelTabs[3] === "PROBLEMS 8", "panic");
+    await saveScreenshot(page, "editor-java-windows-light-panic");
+  });
+});
