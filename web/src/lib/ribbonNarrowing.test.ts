@@ -42,3 +42,9 @@ describe("documentRibbonFit", () => {
     expect(documentRibbonFit(width)).toEqual({ titleSearch, comments, editing, tabCount, font, alignment, stylesGallery, largeButtons });
   });
 });
+
+it("hands out one record per width band, so a memoised ribbon skips resizes within a band", () => {
+  expect(spreadsheetRibbonFit(1100)).toBe(spreadsheetRibbonFit(1279));
+  expect(spreadsheetRibbonFit(0)).toBe(spreadsheetRibbonFit(1600));
+  expect(documentRibbonFit(901)).toBe(documentRibbonFit(1039));
+});

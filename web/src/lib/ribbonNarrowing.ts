@@ -1,5 +1,6 @@
-// Which parts of the two office ribbons fit at a window content width. A width of 0
-// means "not measured yet": everything shows until the first measurement.
+// Which parts of the two office ribbons fit at a window content width. Each narrower
+// band leaves out what the wider one did and more. A width of 0 means "not measured
+// yet": everything shows until the first measurement.
 
 /** Tabs kept once the window is too narrow for the whole tab row. */
 export const narrowTabCount = 6;
@@ -20,17 +21,26 @@ export const spreadsheetTabs = ["Home", "Insert", "Draw", "Page Layout", "Formul
 
 export const spreadsheetLargeButtonCount = 9;
 
+// One record per width band, so that a resize within a band hands the ribbon the same
+// record and a memoised ribbon skips it.
+const spreadsheetFull: SpreadsheetRibbonFit = Object.freeze({
+  titleSearch: true,
+  comments: true,
+  tabCount: spreadsheetTabs.length,
+  font: true,
+  wrapAndMerge: true,
+  numberFormat: true,
+  largeButtonCount: spreadsheetLargeButtonCount,
+});
+const spreadsheetBelow1280 = Object.freeze({ ...spreadsheetFull, numberFormat: false, largeButtonCount: 5 });
+const spreadsheetBelow1080 = Object.freeze({ ...spreadsheetBelow1280, titleSearch: false, wrapAndMerge: false, largeButtonCount: 0 });
+const spreadsheetBelow920 = Object.freeze({ ...spreadsheetBelow1080, comments: false, tabCount: narrowTabCount, font: false });
+
 export function spreadsheetRibbonFit(width: number): SpreadsheetRibbonFit {
-  const narrowerThan = (limit: number) => width > 0 && width < limit;
-  return {
-    titleSearch: !narrowerThan(1080),
-    comments: !narrowerThan(920),
-    tabCount: narrowerThan(920) ? narrowTabCount : spreadsheetTabs.length,
-    font: !narrowerThan(920),
-    wrapAndMerge: !narrowerThan(1080),
-    numberFormat: !narrowerThan(1280),
-    largeButtonCount: narrowerThan(1080) ? 0 : narrowerThan(1280) ? 5 : spreadsheetLargeButtonCount,
-  };
+  if (width <= 0 || width >= 1280) return spreadsheetFull;
+  if (width >= 1080) return spreadsheetBelow1280;
+  if (width >= 920) return spreadsheetBelow1080;
+  return spreadsheetBelow920;
 }
 
 export interface DocumentRibbonFit {
@@ -46,16 +56,23 @@ export interface DocumentRibbonFit {
 
 export const documentTabs = ["Home", "Insert", "Draw", "Design", "Layout", "References", "Mailings", "Review", "View"] as const;
 
+const documentFull: DocumentRibbonFit = Object.freeze({
+  titleSearch: true,
+  comments: true,
+  editing: true,
+  tabCount: documentTabs.length,
+  font: true,
+  alignment: true,
+  stylesGallery: true,
+  largeButtons: true,
+});
+const documentBelow1260 = Object.freeze({ ...documentFull, editing: false, stylesGallery: false });
+const documentBelow1040 = Object.freeze({ ...documentBelow1260, titleSearch: false, alignment: false, largeButtons: false });
+const documentBelow900 = Object.freeze({ ...documentBelow1040, comments: false, tabCount: narrowTabCount, font: false });
+
 export function documentRibbonFit(width: number): DocumentRibbonFit {
-  const narrowerThan = (limit: number) => width > 0 && width < limit;
-  return {
-    titleSearch: !narrowerThan(1040),
-    comments: !narrowerThan(900),
-    editing: !narrowerThan(1260),
-    tabCount: narrowerThan(900) ? narrowTabCount : documentTabs.length,
-    font: !narrowerThan(900),
-    alignment: !narrowerThan(1040),
-    stylesGallery: !narrowerThan(1260),
-    largeButtons: !narrowerThan(1040),
-  };
+  if (width <= 0 || width >= 1260) return documentFull;
+  if (width >= 1040) return documentBelow1260;
+  if (width >= 900) return documentBelow1040;
+  return documentBelow900;
 }

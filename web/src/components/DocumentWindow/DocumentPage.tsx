@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { translate } from "../../lib/messages";
 
 const paragraphs = [
@@ -16,7 +17,7 @@ const heading = "text-[20px] font-semibold text-[#0f4d66]";
 const body = "text-[14px] font-medium leading-6 text-[#111]";
 
 /** The grey canvas with the weekly planning note; the page itself is light in both modes. */
-export function DocumentPage({ light, language }: { light: boolean; language: string }) {
+export const DocumentPage = memo(function DocumentPage({ light, language }: { light: boolean; language: string }) {
   return (
     <div data-document-canvas="" className={`min-h-0 flex-1 overflow-auto px-10 py-6 ${light ? "bg-[#e9e9e9]" : "bg-[#1f2125]"}`}>
       <article
@@ -41,4 +42,4 @@ export function DocumentPage({ light, language }: { light: boolean; language: st
       </article>
     </div>
   );
-}
+});

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import type { DocumentRibbonFit } from "../../lib/ribbonNarrowing";
 import { documentTabs } from "../../lib/ribbonNarrowing";
 import { Glyph } from "../shared/Glyph";
@@ -19,7 +20,7 @@ export interface DocumentRibbonProps {
   fit: DocumentRibbonFit;
 }
 
-export function DocumentRibbon({ light, language, fit }: DocumentRibbonProps) {
+export const DocumentRibbon = memo(function DocumentRibbon({ light, language, fit }: DocumentRibbonProps) {
   const boxed = light ? "border-[#cfcfcf] bg-white" : "border-[#4a4f59] bg-[#2c3139] text-[#e7eaf0]";
   const groups: (RibbonGroup | false)[] = [
     {
@@ -110,4 +111,4 @@ export function DocumentRibbon({ light, language, fit }: DocumentRibbonProps) {
       />
     </div>
   );
-}
+});

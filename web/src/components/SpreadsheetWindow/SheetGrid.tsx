@@ -1,4 +1,4 @@
-import type { CSSProperties } from "react";
+import { memo, type CSSProperties } from "react";
 import { sheetCellKey, sheetCells, sheetCellStyle, sheetCellText } from "./sheetCells";
 
 export const sheetColumnCount = 21;
@@ -16,7 +16,7 @@ const gridTracks: CSSProperties = { gridTemplateColumns: `36px ${columns}`, grid
 const headingCell = "flex items-center justify-center border-b border-r border-[#404040] bg-[#111] font-semibold text-white";
 
 /** The sheet: headings, row numbers, empty cells and the filled cells laid over them. White in both modes. */
-export function SheetGrid({ language }: { language: string }) {
+export const SheetGrid = memo(function SheetGrid({ language }: { language: string }) {
   return (
     <div data-sheet-grid="" className="min-h-0 flex-1 overflow-hidden bg-white">
       <div className="grid" style={gridTracks}>
@@ -54,4 +54,4 @@ export function SheetGrid({ language }: { language: string }) {
       </div>
     </div>
   );
-}
+});

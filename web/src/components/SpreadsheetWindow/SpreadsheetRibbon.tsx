@@ -1,3 +1,4 @@
+import { memo } from "react";
 import type { SpreadsheetRibbonFit } from "../../lib/ribbonNarrowing";
 import { spreadsheetTabs } from "../../lib/ribbonNarrowing";
 import { Glyph } from "../shared/Glyph";
@@ -23,7 +24,7 @@ export interface SpreadsheetRibbonProps {
   fit: SpreadsheetRibbonFit;
 }
 
-export function SpreadsheetRibbon({ light, language, fit }: SpreadsheetRibbonProps) {
+export const SpreadsheetRibbon = memo(function SpreadsheetRibbon({ light, language, fit }: SpreadsheetRibbonProps) {
   const dropDown = light ? "border-[#cfcfcf] bg-white text-[#1f1f1f]" : "border-white/[0.18] bg-[#333] text-white";
   const groups: (RibbonGroup | false)[] = [
     {
@@ -116,4 +117,4 @@ export function SpreadsheetRibbon({ light, language, fit }: SpreadsheetRibbonPro
       />
     </div>
   );
-}
+});

@@ -93,11 +93,12 @@ export const SpreadsheetWindow = memo(function SpreadsheetWindow({
           <Glyph name="triangle-left" size={16} />
           <Glyph name="triangle-right" size={16} />
         </div>
-        <div className="flex h-full items-center bg-white px-7 font-semibold text-[#217346]">Sheet1</div>
+        <div data-sheet-tab="" className="flex h-full items-center bg-white px-7 font-semibold text-[#217346]">Sheet1</div>
         <div className={`flex h-full items-center border-r px-4 text-[20px] ${divider} ${light ? "text-[#7a7a7a]" : "text-white/70"}`}>+</div>
-        <div className="ml-auto flex items-center gap-6 px-5">
+        {/* In a narrow window the accessibility note gives way first, so the zoom stays whole. */}
+        <div className="ml-auto flex min-w-0 items-center gap-6 px-5">
           <span data-status-word="">{translate(language, "Ready")}</span>
-          <span>Accessibility: Good to go</span>
+          <span className="min-w-0 truncate">Accessibility: Good to go</span>
           <Glyph name="table" size={16} />
           <Glyph name="file" size={16} />
           <span>-</span>

@@ -31,31 +31,32 @@ export interface OfficeTitleBarProps extends WindowChromeProps {
 /** The title bar of an office window: AutoSave, quick access, the centred title and the buttons. */
 export function OfficeTitleBar(props: OfficeTitleBarProps) {
   const { mac, macWindowControls, onMacTitleBarPointerDown, buttons, searchClassName } = props;
+  // Three columns: the title sits in the middle of the bar while both sides fit, and is
+  // pushed aside rather than drawn over the quick-access glyphs in a narrow window.
   return (
     <div
       data-office-title-bar=""
-      className={`relative flex shrink-0 items-center gap-4 px-4 ${props.className}`}
+      className={`grid shrink-0 grid-cols-[1fr_auto_1fr] items-center gap-4 px-4 ${props.className}`}
       onPointerDown={mac ? onMacTitleBarPointerDown : undefined}
     >
-      {mac && <div className="shrink-0 pr-2">{macWindowControls}</div>}
-      <div className="flex shrink-0 items-center gap-2">
-        <span className={`text-[12px] font-semibold ${props.autoSaveClassName}`}>AutoSave</span>
-        <span className={`relative h-5 w-10 rounded-full shadow-inner ${props.switchTrackClassName}`}>
-          <span className="absolute left-0.5 top-0.5 h-4 w-4 rounded-full bg-white shadow" />
-        </span>
+      <div className="flex items-center gap-4">
+        {mac && <div className="shrink-0 pr-2">{macWindowControls}</div>}
+        <div className="flex shrink-0 items-center gap-2">
+          <span className={`text-[12px] font-semibold ${props.autoSaveClassName}`}>AutoSave</span>
+          <span className={`relative h-5 w-10 rounded-full shadow-inner ${props.switchTrackClassName}`}>
+            <span className="absolute left-0.5 top-0.5 h-4 w-4 rounded-full bg-white shadow" />
+          </span>
+        </div>
+        <div className={`flex shrink-0 items-center gap-3 ${props.quickGlyphClassName}`}>
+          {props.quickGlyphs.map((name) => (
+            <Glyph key={name} name={name} size={17} />
+          ))}
+        </div>
       </div>
-      <div className={`flex shrink-0 items-center gap-3 ${props.quickGlyphClassName}`}>
-        {props.quickGlyphs.map((name) => (
-          <Glyph key={name} name={name} size={17} />
-        ))}
-      </div>
-      <span
-        data-office-title=""
-        className={`pointer-events-none absolute left-1/2 top-1/2 -translate-x-1/2 -translate-y-1/2 whitespace-nowrap font-semibold ${props.titleClassName}`}
-      >
+      <span data-office-title="" className={`whitespace-nowrap font-semibold ${props.titleClassName}`}>
         {props.title}
       </span>
-      <div className={`ml-auto flex shrink-0 items-center ${props.actionsClassName}`}>
+      <div className={`flex items-center justify-end ${props.actionsClassName}`}>
         {searchClassName !== null && (
           <div data-title-search="" className={`flex min-w-[260px] items-center text-[13px] font-semibold ${searchClassName}`}>
             <Glyph name="search" size={17} />
@@ -65,7 +66,7 @@ export function OfficeTitleBar(props: OfficeTitleBarProps) {
           <span
             key={button.label}
             data-title-button={button.label}
-            className={`flex items-center gap-2 whitespace-nowrap rounded-md px-3 py-1.5 text-[13px] font-semibold ${button.className}`}
+            className={`flex shrink-0 items-center gap-2 whitespace-nowrap rounded-md px-3 py-1.5 text-[13px] font-semibold ${button.className}`}
           >
             <Glyph name={button.glyph} size={16} />
             {button.label}
