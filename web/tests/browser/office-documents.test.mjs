@@ -3,20 +3,10 @@
 // the colour modes, the headers of both looks, and screenshots.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { frameOf, saveScreenshot, settle, withDesktop } from "./harness.mjs";
+import { dragBy, frameOf, saveScreenshot, settle, withDesktop } from "./harness.mjs";
 
 const wide = { width: 1920, height: 1080 };
 const windowRoot = (slot) => `#tesk-window-${slot} [data-office-window]`;
-
-/** Presses at (x, y), moves by (dx, dy) in a few steps and lets go. */
-async function dragBy(page, x, y, dx, dy) {
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  for (let step = 1; step <= 5; step += 1) {
-    await page.mouse.move(x + (dx * step) / 5, y + (dy * step) / 5);
-  }
-  await page.mouse.up();
-}
 
 /** Clicks a point of the window that no other window covers, which raises it. */
 async function raise(page, slot) {

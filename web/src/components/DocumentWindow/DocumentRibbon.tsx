@@ -2,7 +2,7 @@ import { memo } from "react";
 import type { DocumentRibbonFit } from "../../lib/ribbonNarrowing";
 import { documentTabs } from "../../lib/ribbonNarrowing";
 import { Glyph } from "../shared/Glyph";
-import { DropDownBox, GlyphColumn, RibbonCommandRow, RibbonTabRow, type RibbonGroup } from "../shared/OfficeChrome";
+import { clipboardGroup, DropDownBox, RibbonCommandRow, RibbonTabRow, type RibbonGroup } from "../shared/OfficeChrome";
 
 const paragraphGlyphs = ["list-unordered", "list-ordered", "indent", "outdent", "sort-precedence", "pilcrow"];
 const alignmentGlyphs = ["align-left", "align-center", "align-right", "layout"];
@@ -23,19 +23,7 @@ export interface DocumentRibbonProps {
 export const DocumentRibbon = memo(function DocumentRibbon({ light, language, fit }: DocumentRibbonProps) {
   const boxed = light ? "border-[#cfcfcf] bg-white" : "border-[#4a4f59] bg-[#2c3139] text-[#e7eaf0]";
   const groups: (RibbonGroup | false)[] = [
-    {
-      name: "clipboard",
-      className: "gap-3",
-      content: (
-        <>
-          <div className="flex flex-col items-center">
-            <Glyph name="clippy" size={28} className="text-[#da8b00]" />
-            <span className="text-[12px]">Paste</span>
-          </div>
-          <GlyphColumn names={["scissors", "copy"]} size={17} className={light ? "text-[#777]" : "text-[#9aa1ad]"} />
-        </>
-      ),
-    },
+    clipboardGroup(28, "text-[#da8b00]", light ? "text-[#777]" : "text-[#9aa1ad]"),
     fit.font && {
       name: "font",
       className: "gap-2",

@@ -1,20 +1,13 @@
 import { memo } from "react";
-import type { WindowChromeProps } from "../shared/windowChromeProps";
-import type { ColorMode, Language, OperatingSystem } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import { documentRibbonFit } from "../../lib/ribbonNarrowing";
 import { useContainerWidth } from "../../hooks/useContainerWidth";
 import { Glyph } from "../shared/Glyph";
-import { OfficeTitleBar } from "../shared/OfficeChrome";
+import { OfficeTitleBar, type OfficeWindowProps } from "../shared/OfficeChrome";
 import { DocumentRibbon } from "./DocumentRibbon";
 import { DocumentPage } from "./DocumentPage";
 
-export interface DocumentWindowProps extends WindowChromeProps {
-  vantorell: boolean;
-  operatingSystem: OperatingSystem;
-  colorMode: ColorMode;
-  language: Language;
-}
+export type DocumentWindowProps = OfficeWindowProps;
 
 const quickGlyphs = ["home", "save", "discard", "refresh", "print", "ellipsis"];
 

@@ -2,7 +2,7 @@ import { memo } from "react";
 import type { SpreadsheetRibbonFit } from "../../lib/ribbonNarrowing";
 import { spreadsheetTabs } from "../../lib/ribbonNarrowing";
 import { Glyph } from "../shared/Glyph";
-import { DropDownBox, GlyphColumn, RibbonCommandRow, RibbonTabRow, type RibbonGroup } from "../shared/OfficeChrome";
+import { clipboardGroup, DropDownBox, RibbonCommandRow, RibbonTabRow, type RibbonGroup } from "../shared/OfficeChrome";
 
 const largeButtons: readonly [glyph: string, label: string][] = [
   ["symbol-color", "Conditional Formatting"],
@@ -27,19 +27,7 @@ export interface SpreadsheetRibbonProps {
 export const SpreadsheetRibbon = memo(function SpreadsheetRibbon({ light, language, fit }: SpreadsheetRibbonProps) {
   const dropDown = light ? "border-[#cfcfcf] bg-white text-[#1f1f1f]" : "border-white/[0.18] bg-[#333] text-white";
   const groups: (RibbonGroup | false)[] = [
-    {
-      name: "clipboard",
-      className: "gap-3",
-      content: (
-        <>
-          <div className="flex flex-col items-center">
-            <Glyph name="clippy" size={29} className="text-[#f7a12b]" />
-            <span className="text-[12px]">Paste</span>
-          </div>
-          <GlyphColumn names={["scissors", "copy"]} size={17} className={light ? "text-[#6b6b6b]" : "text-white/70"} />
-        </>
-      ),
-    },
+    clipboardGroup(29, "text-[#f7a12b]", light ? "text-[#6b6b6b]" : "text-white/70"),
     fit.font && {
       name: "font",
       className: "gap-2",

@@ -1,20 +1,13 @@
 import { memo } from "react";
-import type { WindowChromeProps } from "../shared/windowChromeProps";
-import type { ColorMode, Language, OperatingSystem } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import { spreadsheetRibbonFit } from "../../lib/ribbonNarrowing";
 import { useContainerWidth } from "../../hooks/useContainerWidth";
 import { Glyph } from "../shared/Glyph";
-import { OfficeTitleBar } from "../shared/OfficeChrome";
+import { OfficeTitleBar, type OfficeWindowProps } from "../shared/OfficeChrome";
 import { SpreadsheetRibbon } from "./SpreadsheetRibbon";
 import { SheetGrid } from "./SheetGrid";
 
-export interface SpreadsheetWindowProps extends WindowChromeProps {
-  vantorell: boolean;
-  operatingSystem: OperatingSystem;
-  colorMode: ColorMode;
-  language: Language;
-}
+export type SpreadsheetWindowProps = OfficeWindowProps;
 
 const quickGlyphs = ["home", "save", "edit", "discard", "refresh", "ellipsis"];
 

@@ -1,9 +1,19 @@
 import type { ReactNode } from "react";
+import type { ColorMode, Language, OperatingSystem } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import type { WindowChromeProps } from "./windowChromeProps";
 import { Glyph } from "./Glyph";
 
 // Pieces the spreadsheet and the document window share; each window brings its own colours.
+
+/** What each office window receives besides its header props. */
+export interface OfficeWindowProps extends WindowChromeProps {
+  /** The panic state; the static office windows show the same either way. */
+  vantorell: boolean;
+  operatingSystem: OperatingSystem;
+  colorMode: ColorMode;
+  language: Language;
+}
 
 export interface TitleBarButton {
   label: string;
@@ -137,13 +147,22 @@ export function DropDownBox({ entry, className }: { entry: string; className: st
   );
 }
 
-/** A vertical stack of small glyphs, as beside the clipboard's Paste. */
-export function GlyphColumn({ names, size, className }: { names: readonly string[]; size: number; className: string }) {
-  return (
-    <div className={`flex flex-col gap-2 ${className}`}>
-      {names.map((name) => (
-        <Glyph key={name} name={name} size={size} />
-      ))}
-    </div>
-  );
+/** The clipboard group: Paste under its large glyph, then cut and copy stacked. */
+export function clipboardGroup(pasteSize: number, pasteClassName: string, smallGlyphClassName: string): RibbonGroup {
+  return {
+    name: "clipboard",
+    className: "gap-3",
+    content: (
+      <>
+        <div className="flex flex-col items-center">
+          <Glyph name="clippy" size={pasteSize} className={pasteClassName} />
+          <span className="text-[12px]">Paste</span>
+        </div>
+        <div className={`flex flex-col gap-2 ${smallGlyphClassName}`}>
+          <Glyph name="scissors" size={17} />
+          <Glyph name="copy" size={17} />
+        </div>
+      </>
+    ),
+  };
 }
