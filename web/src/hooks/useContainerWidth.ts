@@ -1,14 +1,22 @@
-import { useEffect, useRef, useState } from "react";
+import { useLayoutEffect, useRef, useState, type RefObject } from "react";
+
+export interface ContainerWidth<T extends HTMLElement> {
+  /** Attach to the element to measure. */
+  containerRef: RefObject<T>;
+  /** Its client width in whole pixels; 0 until it has been measured. */
+  width: number;
+}
 
 /**
- * The client width of the element behind `containerRef`, in whole pixels: 0 until it has
- * been measured, then measured again on every resize the observer reports.
+ * The client width of an element, measured right after mounting and again on every
+ * resize the observer reports. Measuring before paint keeps a narrow window from
+ * flashing its full ribbon on the first frame.
  */
-export function useContainerWidth<T extends HTMLElement = HTMLDivElement>() {
+export function useContainerWidth<T extends HTMLElement = HTMLDivElement>(): ContainerWidth<T> {
   const containerRef = useRef<T>(null);
   const [width, setWidth] = useState(0);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const element = containerRef.current;
     if (!element) return;
     const measure = () => setWidth(element.clientWidth);

@@ -2,19 +2,9 @@
 // closing, minimising, maximising, pointer hiding and the stored configuration.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { frameOf, saveScreenshot, settle, storageKey, withDesktop, zIndexOf } from "./harness.mjs";
+import { dragBy, frameOf, saveScreenshot, settle, storageKey, withDesktop, zIndexOf } from "./harness.mjs";
 
 const developer = { profile: "developer" };
-
-/** Presses at (x, y), moves by (dx, dy) in a few steps and lets go. */
-async function dragBy(page, x, y, dx, dy) {
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  for (let step = 1; step <= 5; step += 1) {
-    await page.mouse.move(x + (dx * step) / 5, y + (dy * step) / 5);
-  }
-  await page.mouse.up();
-}
 
 test("the five frames stand at the tabled places at 1600 × 980 in both profiles", async () => {
   const expected = {

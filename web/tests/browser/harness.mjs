@@ -10,6 +10,7 @@
 // stores `config` (merged over the defaults) under the page's storage key before the page first
 // loads, and waits until the desktop is drawn. close() ends the browser, the server and removes
 // the profile; withDesktop(options, body) closes it for you. saveScreenshot(page, name) writes web/test-results/<name>.png (not committed).
+// dragBy(page, x, y, dx, dy) presses, moves in steps and lets go, as a hand would.
 // Every test gets its own browser, so local storage never leaks between tests.
 
 import { createServer } from "node:http";
@@ -193,4 +194,14 @@ export async function frameOf(page, slot) {
 /** A window's stacking index, from its inline style. */
 export async function zIndexOf(page, slot) {
   return page.$eval(`#tesk-window-${slot}`, (element) => Number(element.style.zIndex));
+}
+
+/** Presses at (x, y), moves by (dx, dy) in a few steps and lets go. */
+export async function dragBy(page, x, y, dx, dy) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  for (let step = 1; step <= 5; step += 1) {
+    await page.mouse.move(x + (dx * step) / 5, y + (dy * step) / 5);
+  }
+  await page.mouse.up();
 }
