@@ -1,6 +1,10 @@
+import { memo } from "react";
 import type { WindowChromeProps } from "../shared/windowChromeProps";
-import { EmptyApplication } from "../shared/EmptyApplication";
 import type { ColorMode, Language, OperatingSystem } from "../../lib/config";
+import { shownOfficeTasks } from "../../lib/officeTasks";
+import { ToDoLook } from "./ToDoLook";
+import { RemindersLook } from "./RemindersLook";
+
 export interface TasksWindowProps extends WindowChromeProps {
   vantorell: boolean;
   operatingSystem: OperatingSystem;
@@ -8,6 +12,23 @@ export interface TasksWindowProps extends WindowChromeProps {
   language: Language;
 }
 
-export function TasksWindow(props: TasksWindowProps) {
-  return <EmptyApplication {...props} />;
-}
+/** The office task list: a To Do look with the Windows look, a Reminders look otherwise. */
+export const TasksWindow = memo(function TasksWindow({
+  vantorell,
+  operatingSystem,
+  colorMode,
+  language,
+  macWindowControls,
+  onMacTitleBarPointerDown,
+}: TasksWindowProps) {
+  const tasks = shownOfficeTasks(vantorell);
+  if (operatingSystem === "windows") return <ToDoLook tasks={tasks} light={colorMode === "light"} language={language} />;
+  return (
+    <RemindersLook
+      tasks={tasks}
+      language={language}
+      macWindowControls={operatingSystem === "macos" ? macWindowControls : null}
+      onTitleBarPointerDown={operatingSystem === "macos" ? onMacTitleBarPointerDown : undefined}
+    />
+  );
+});
