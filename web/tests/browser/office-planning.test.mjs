@@ -10,9 +10,10 @@ const calendar = "#tesk-window-browser";
 const tasks = "#tesk-window-chat";
 const office = (overrides) => ({ config: { profile: "office", ...overrides } });
 
-/** Brings a window to the front through its Dock or taskbar button. */
+/** Brings a window to the front through its Dock or taskbar button, then parks the pointer on the wallpaper. */
 async function raise(page, slot) {
   await page.locator(`[data-window-launcher="${slot}"]`).click();
+  await page.mouse.move(4, 600);
   await settle(page);
 }
 
