@@ -3,7 +3,7 @@ import type { PointerPress } from "../WindowManager";
 import { Codicon } from "../shared/Codicon";
 import { translate } from "../../lib/messages";
 import { completedTaskCount, type ShownTask } from "../../lib/officeTasks";
-import { TaskMeta } from "./TaskMeta";
+import { TaskCheck, TaskText } from "./TaskRowParts";
 
 const lists: readonly (readonly [name: string, colour: string])[] = [
   ["Work", "#007aff"],
@@ -23,17 +23,13 @@ function TaskRow({ task, first, language }: { task: ShownTask; first: boolean; l
       data-completed={task.completed || undefined}
       className={`grid grid-cols-[28px_minmax(0,1fr)_auto] items-start gap-3 px-4 py-3 ${first ? "" : "border-t border-[#eef0f3]"}`}
     >
-      {task.completed ? (
-        <span className="mt-0.5 flex h-5 w-5 items-center justify-center rounded-full border border-[#34c759] bg-[#34c759] text-white">
-          <Codicon name="check" size={12} />
-        </span>
-      ) : (
-        <span className="mt-0.5 h-5 w-5 rounded-full border border-[#c7c7cc]" />
-      )}
-      <div className="min-w-0">
-        <div className={`truncate text-[14px] font-medium ${task.completed ? "text-[#8a8a8e] line-through" : "text-[#1d1d1f]"}`}>{task.title}</div>
-        <TaskMeta task={task} language={language} className="text-[#8a8a8e]" />
-      </div>
+      <TaskCheck completed={task.completed} box="mt-0.5 h-5 w-5" done="border-[#34c759] bg-[#34c759]" open="border-[#c7c7cc]" checkSize={12} />
+      <TaskText
+        task={task}
+        language={language}
+        title={`font-medium ${task.completed ? "text-[#8a8a8e] line-through" : "text-[#1d1d1f]"}`}
+        meta="text-[#8a8a8e]"
+      />
       <span className="flex rounded-full p-1 text-[#8a8a8e]">
         <Codicon name="ellipsis" />
       </span>

@@ -3,7 +3,7 @@ import { Codicon } from "../shared/Codicon";
 import type { ShownTask } from "../../lib/officeTasks";
 import { completedTaskCount } from "../../lib/officeTasks";
 import { SunGlyph } from "./SunGlyph";
-import { TaskMeta } from "./TaskMeta";
+import { TaskCheck, TaskText } from "./TaskRowParts";
 
 const looks = {
   light: {
@@ -78,17 +78,8 @@ function GlyphButton({ name, size, box, look }: { name: string; size: number; bo
 function TaskRow({ task, look, language }: { task: ShownTask; look: Look; language: string }) {
   return (
     <li data-task={task.title} data-completed={task.completed || undefined} className={`grid grid-cols-[28px_minmax(0,1fr)_auto] items-center gap-3 rounded border p-3 ${look.taskRow}`}>
-      {task.completed ? (
-        <span className="flex h-[18px] w-[18px] items-center justify-center rounded-full border border-[#107c10] bg-[#107c10] text-white">
-          <Codicon name="check" size={11} />
-        </span>
-      ) : (
-        <span className="h-[18px] w-[18px] rounded-full border border-[#8a8886] bg-white" />
-      )}
-      <div className="min-w-0">
-        <div className={`truncate text-[14px] ${task.completed ? `line-through ${look.secondary}` : ""}`}>{task.title}</div>
-        <TaskMeta task={task} language={language} className={look.secondary} />
-      </div>
+      <TaskCheck completed={task.completed} box="h-[18px] w-[18px]" done="border-[#107c10] bg-[#107c10]" open="border-[#8a8886] bg-white" checkSize={11} />
+      <TaskText task={task} language={language} title={task.completed ? `line-through ${look.secondary}` : ""} meta={look.secondary} />
       <div className={`flex gap-1 ${narrowHidden} ${look.secondary}`}>
         <GlyphButton name="star-empty" size={15} box="h-7 w-7" look={look} />
         <GlyphButton name="ellipsis" size={15} box="h-7 w-7" look={look} />
