@@ -13,22 +13,16 @@ export interface TasksWindowProps extends WindowChromeProps {
 }
 
 /** The office task list: a To Do look with the Windows look, a Reminders look otherwise. */
-export const TasksWindow = memo(function TasksWindow({
-  vantorell,
-  operatingSystem,
-  colorMode,
-  language,
-  macWindowControls,
-  onMacTitleBarPointerDown,
-}: TasksWindowProps) {
-  const tasks = shownOfficeTasks(vantorell);
-  if (operatingSystem === "windows") return <ToDoLook tasks={tasks} light={colorMode === "light"} language={language} />;
+export const TasksWindow = memo(function TasksWindow(props: TasksWindowProps) {
+  const tasks = shownOfficeTasks(props.vantorell);
+  if (props.operatingSystem === "windows") return <ToDoLook tasks={tasks} light={props.colorMode === "light"} language={props.language} />;
+  const mac = props.operatingSystem === "macos";
   return (
     <RemindersLook
       tasks={tasks}
-      language={language}
-      macWindowControls={operatingSystem === "macos" ? macWindowControls : null}
-      onTitleBarPointerDown={operatingSystem === "macos" ? onMacTitleBarPointerDown : undefined}
+      language={props.language}
+      macWindowControls={mac ? props.macWindowControls : null}
+      onTitleBarPointerDown={mac ? props.onMacTitleBarPointerDown : undefined}
     />
   );
 });
