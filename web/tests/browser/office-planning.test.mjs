@@ -10,9 +10,11 @@ const calendar = "#tesk-window-browser";
 const tasks = "#tesk-window-chat";
 const office = (overrides) => ({ config: { profile: "office", ...overrides } });
 
-/** Brings a window to the front through its Dock or taskbar button, then parks the pointer on the wallpaper. */
+/** Brings a window to the front through its Dock or taskbar button, then leaves that button. */
 async function raise(page, slot) {
   await page.locator(`[data-window-launcher="${slot}"]`).click();
+  // No focus ring on the button once Space is pressed, and no label under the pointer.
+  await page.evaluate(() => document.activeElement?.blur());
   await page.mouse.move(4, 600);
   await settle(page);
 }

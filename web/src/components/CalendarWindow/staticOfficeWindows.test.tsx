@@ -3,7 +3,7 @@ import { defaultConfig, type OperatingSystem, type WorkspaceConfig } from "../..
 import { createInitialSimulationState } from "../../lib/engine";
 import { calendarMonthCells } from "../../lib/officeCalendar";
 import { shownOfficeTasks } from "../../lib/officeTasks";
-import { FakeDesktop } from "../FakeDesktop/FakeDesktop";
+import { WindowContent, type WindowContentProps } from "../FakeDesktop/WindowContent";
 
 // Each render of the calendar and of the task list asks for its data once, so the calls count renders.
 vi.mock("../../lib/officeCalendar", async (importOriginal) => {
@@ -18,26 +18,43 @@ vi.mock("../../lib/officeTasks", async (importOriginal) => {
 const renders = () => [vi.mocked(calendarMonthCells).mock.calls.length, vi.mocked(shownOfficeTasks).mock.calls.length];
 
 beforeEach(() => {
-  Object.defineProperty(window, "innerWidth", { configurable: true, value: 1600 });
-  Object.defineProperty(window, "innerHeight", { configurable: true, value: 980 });
   vi.mocked(calendarMonthCells).mockClear();
   vi.mocked(shownOfficeTasks).mockClear();
 });
 
+// The desktop hands every window the same callbacks on every render; only the state record is new.
+const callbacks = {
+  browserNativeStatus: "hidden",
+  browserNativeMessage: null,
+  activeBrowserSnapshotDataUrl: null,
+  hasFreshBrowserSnapshot: false,
+  shouldShowFrozenBrowserSnapshot: false,
+  onBrowserStateChange: () => {},
+  onBrowserNativeContentHostChange: () => {},
+  onCloseWindow: () => {},
+  onMinimizeWindow: () => {},
+  onToggleMaximizeWindow: () => {},
+  onMacTitleBarPointerDown: () => {},
+} satisfies Partial<WindowContentProps>;
+
 it.each<OperatingSystem>(["macos", "windows"])("%s: a simulation tick leaves the calendar and the tasks alone; panic redraws them", (operatingSystem) => {
   const config: WorkspaceConfig = { ...defaultConfig, profile: "office", operatingSystem };
   const calm = createInitialSimulationState(config);
-  const desktop = (simulation: typeof calm) => (
-    <FakeDesktop simulation={simulation} cursorHidden={false} config={config} settingsOpen={false} onCloseSettings={() => {}} onConfigChange={() => {}} />
+  const windows = (simulation: typeof calm) => (
+    <>
+      {(["browser", "chat"] as const).map((slot) => (
+        <WindowContent key={slot} layoutId={slot} isMaximized={false} simulation={simulation} config={config} {...callbacks} />
+      ))}
+    </>
   );
-  const view = render(desktop(calm));
+  const view = render(windows(calm));
   const first = renders();
-  expect(first.every((count) => count > 0)).toBe(true);
+  expect(first).toEqual([1, 1]);
 
   // A tick hands over a new state record with new activity but the same panic flag.
-  view.rerender(desktop({ ...calm, terminalLogs: [...calm.terminalLogs], panicIntensity: 0.1 }));
+  view.rerender(windows({ ...calm, terminalLogs: [...calm.terminalLogs], panicIntensity: 0.1 }));
   expect(renders()).toEqual(first);
 
-  view.rerender(desktop({ ...calm, vantorell: true }));
-  expect(renders()).toEqual(first.map((count) => count + 1));
+  view.rerender(windows({ ...calm, vantorell: true }));
+  expect(renders()).toEqual([2, 2]);
 });
