@@ -51,7 +51,7 @@ export const SettingsDrawer = memo(function SettingsDrawer({ config, open, onClo
   const text = (key: string) => translate(config.language, key);
 
   return (
-    <div className={`${styles.overlay} ${open ? styles.overlayOpen : styles.overlayClosed}`} aria-hidden={!open}>
+    <div className={`${styles.overlay} ${open ? styles.overlayOpen : styles.overlayClosed}`} aria-hidden={open ? undefined : true}>
       <div className={`${styles.backdrop} ${open ? styles.backdropOpen : styles.backdropClosed}`} onClick={onClose} />
       <aside
         className={`${styles.drawer} ${light ? styles.drawerLight : styles.drawerDark} ${open ? styles.drawerOpen : styles.drawerClosed}`}
