@@ -1,7 +1,10 @@
 // The settings drawer and wallpaper preparation on the built page in Chromium, with
 // real image files made here: what a person sees, what is stored, and what survives a reload.
-import { test } from "node:test";
+import { after, test } from "node:test";
 import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import jpeg from "jpeg-js";
 import { PNG } from "pngjs";
 import { defaultConfig, frameOf, saveScreenshot, settle, storageKey, withDesktop } from "./harness.mjs";
@@ -62,10 +65,22 @@ async function waitForStatus(page, text) {
   });
 }
 
-/** Presses choose and hands the browser's file chooser these files (none: cancelled). */
+// Files go to the browser as paths: large buffers sent over the wire are slow on a busy machine.
+const fileDir = mkdtempSync(join(tmpdir(), "vantorell-wallpapers-"));
+after(() => rmSync(fileDir, { recursive: true, force: true }));
+
+/**
+ * Presses choose and hands the browser's file chooser these files, {name, buffer}
+ * each (none: cancelled); the browser takes the type from the name's extension.
+ */
 async function chooseFiles(page, files) {
+  const paths = [files].flat().map(({ name, buffer }) => {
+    const path = join(fileDir, name);
+    writeFileSync(path, buffer);
+    return path;
+  });
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.getByRole("button", { name: "choose" }).click()]);
-  await chooser.setFiles(files);
+  await chooser.setFiles(paths);
 }
 
 /** Natural size and a few pixels of an image, decoded by the page. */
@@ -98,7 +113,7 @@ test("a 4000 × 3000 JPEG becomes a stored 1920 × 1440 JPEG, shown as the wallp
   const photo = jpegFile(4000, 3000);
   await withDesktop({}, async (page) => {
     await openDrawer(page);
-    await chooseFiles(page, { name: "photo.jpg", mimeType: "image/jpeg", buffer: photo });
+    await chooseFiles(page, { name: "photo.jpg", buffer: photo });
     await waitForStatus(page, "Wallpaper updated.");
     assert.equal(await page.locator("aside").getByText("Custom workstation photo").count(), 1);
 
@@ -118,7 +133,7 @@ test("a 1000 × 500 PNG stays that size as a JPEG, and its transparent half come
   const png = pngFile(1000, 500, (x) => (x < 500 ? [255, 0, 0, 0] : [255, 255, 255, 255]));
   await withDesktop({ operatingSystem: "windows" }, async (page) => {
     await openDrawer(page);
-    await chooseFiles(page, { name: "half.png", mimeType: "image/png", buffer: png });
+    await chooseFiles(page, { name: "half.png", buffer: png });
     await waitForStatus(page, "Wallpaper updated.");
     const { backgroundImage } = await stored(page);
     assert.match(backgroundImage, /^data:image\/jpeg;base64,/);
@@ -149,16 +164,16 @@ test("refusals leave the record as it was: not an image, undecodable, one byte o
     assert.notEqual(decoderMessage, "decoded");
 
     for (const [file, status] of [
-      [{ name: "notes.txt", mimeType: "text/plain", buffer: Buffer.from("not a photo") }, "Choose an image file."],
-      [{ name: "broken.png", mimeType: "image/png", buffer: Buffer.from("not an image") }, decoderMessage],
-      [{ name: "large.jpg", mimeType: "image/jpeg", buffer: jpegOfSize(12_582_913) }, "Choose an image smaller than 12 MB."],
+      [{ name: "notes.txt", buffer: Buffer.from("not a photo") }, "Choose an image file."],
+      [{ name: "broken.png", buffer: Buffer.from("not an image") }, decoderMessage],
+      [{ name: "large.jpg", buffer: jpegOfSize(12_582_913) }, "Choose an image smaller than 12 MB."],
     ]) {
       await chooseFiles(page, file);
       await waitForStatus(page, status);
       assert.deepEqual(await stored(page), before, file.name);
     }
 
-    await chooseFiles(page, { name: "exact.jpg", mimeType: "image/jpeg", buffer: jpegOfSize(12_582_912) });
+    await chooseFiles(page, { name: "exact.jpg", buffer: jpegOfSize(12_582_912) });
     await waitForStatus(page, "Wallpaper updated.");
     const image = await inspectImage(page, (await stored(page)).backgroundImage);
     assert.deepEqual([image.width, image.height], [64, 48]);
@@ -166,7 +181,7 @@ test("refusals leave the record as it was: not an image, undecodable, one byte o
 });
 
 test("the same file chosen twice is prepared twice; a cancelled chooser changes nothing", async () => {
-  const file = { name: "same.png", mimeType: "image/png", buffer: pngFile(320, 200) };
+  const file = { name: "same.png", buffer: pngFile(320, 200) };
   await withDesktop({}, async (page) => {
     await openDrawer(page);
     const fileValue = () => page.$eval("aside input[type=file]", (input) => input.value);
@@ -183,7 +198,7 @@ test("the same file chosen twice is prepared twice; a cancelled chooser changes 
     assert.match((await stored(page)).backgroundImage, /^data:image\/jpeg;base64,/);
 
     // A refusal's text stays through a cancelled chooser, and so does the record.
-    await chooseFiles(page, { name: "notes.txt", mimeType: "text/plain", buffer: Buffer.from("x") });
+    await chooseFiles(page, { name: "notes.txt", buffer: Buffer.from("x") });
     await waitForStatus(page, "Choose an image file.");
     const before = await stored(page);
     await chooseFiles(page, []);
