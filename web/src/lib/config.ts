@@ -32,7 +32,7 @@ export const configStorageKey = "mirefold-config";
 
 export const maxWallpaperDataUrlLength = 1_800_000;
 
-const defaultChannelName = "workspace-updates";
+export const defaultChannelName = "workspace-updates";
 
 export const defaultConfig: WorkspaceConfig = Object.freeze({
   profile: "office",
@@ -106,6 +106,15 @@ function normalizeChannelName(value: unknown): string {
   if (name.startsWith("#")) name = name.slice(1);
   if (name === "" || name === "incident-bridge") return defaultChannelName;
   return name;
+}
+
+/**
+ * What the settings drawer's channel field stores for its text: one leading "#"
+ * dropped, the default name when nothing is left; no trimming.
+ */
+export function channelNameFromInput(text: string): string {
+  const name = text.startsWith("#") ? text.slice(1) : text;
+  return name === "" ? defaultChannelName : name;
 }
 
 function isUsableWallpaper(value: unknown): value is string {

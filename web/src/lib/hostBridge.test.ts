@@ -13,6 +13,7 @@ import {
   isHostWebView,
   isMacHost,
   isWindowedFullscreenLaunch,
+  pickWallpaperImage,
   presentMainWindow,
   requestPageFullscreen,
   setShellCoreLoader,
@@ -60,6 +61,7 @@ describe("inside the host", () => {
     ["exit_cover_mode", () => invokeExitCoverMode(), {}, null],
     ["load_launcher_language", () => invokeLoadLauncherLanguage(), {}, "fr"],
     ["load_launcher_cover_monitor", () => invokeLoadLauncherCoverMonitor(), {}, "primary"],
+    ["choose_wallpaper_image", () => pickWallpaperImage(), {}, "data:image/png;base64,AAAA"],
   ])("%s is sent with its arguments", async (cmd, call, args, value) => {
     bridge = installFakeBridge({ [cmd]: () => value });
     const result = await call();

@@ -65,6 +65,11 @@ export function invokeLoadLauncherCoverMonitor(): Promise<string | null> {
   return invokeHost<string | null>("load_launcher_cover_monitor");
 }
 
+/** The host's image chooser: an image data URL, or null when none was chosen. */
+export function pickWallpaperImage(): Promise<string | null> {
+  return invokeHost<string | null>("choose_wallpaper_image");
+}
+
 export function isHostWebView(): boolean {
   return typeof window !== "undefined" && window.__VANTORELL_IPC__ != null;
 }
