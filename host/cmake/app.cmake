@@ -61,6 +61,9 @@ vantorell_embed_page(vantorell_assets ${VANTORELL_DIST_DIR} ${VANTORELL_GEN_DIR}
 add_library(vantorell_app STATIC
   config/app_config.cpp
   src/shell/bridge.cpp
+  src/shell/call_args.cpp
+  src/shell/events.cpp
+  src/shell/child_webviews.cpp
   src/commands/window.cpp
 )
 target_include_directories(vantorell_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/config)
@@ -76,6 +79,7 @@ add_executable(vantorell_app_tests
   tests/config_test.cpp
   tests/assets_test.cpp
   tests/bridge_test.cpp
+  tests/child_webviews_test.cpp
   tests/gtk_loop_test.cpp
 )
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
@@ -89,7 +93,7 @@ add_library(vantorell_gtk_loop STATIC src/shell/gtk/loop.cpp)
 target_include_directories(vantorell_gtk_loop PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(vantorell_gtk_loop PUBLIC PkgConfig::GLIB Threads::Threads)
 
-add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp)
+add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp src/shell/gtk/child_views.cpp)
 target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_library(vantorell_startup STATIC src/lib.cpp)
