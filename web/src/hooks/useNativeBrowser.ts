@@ -1,25 +1,13 @@
 import { useMemo, useState } from "react";
 import type { WindowId, WindowLayout } from "../lib/windowLayout";
+import { createInitialTabs, isWebTabWithUrl, selectedTab, type BrowserState, type BrowserTab } from "../lib/browserTabs";
 
 // The browser window's tab state as it reports it upward, and what the desktop
-// derives from it. Child web views only exist inside the host; outside it the
-// status stays "hidden" and nothing is ever placed, which is all this version
-// does so far.
+// derives from it. Child web views only exist inside the host and are not made
+// yet: the native status stays "hidden" and no shell operation is ever called.
 
-export type FakeTabKey = "jira" | "github" | "ci" | "mail" | "drive" | "docs";
-
-export interface BrowserTab {
-  id: string;
-  kind: "fake" | "web";
-  fakeTab?: FakeTabKey;
-  title: string;
-  url: string;
-}
-
-export interface BrowserState {
-  tabs: BrowserTab[];
-  activeTabId: string;
-}
+export type { BrowserState, BrowserTab, FakeTabKey } from "../lib/browserTabs";
+export { isWebTabWithUrl };
 
 export type NativeBrowserStatus = "hidden" | "loading" | "ready" | "error";
 
@@ -52,18 +40,7 @@ export interface NativeBrowser {
   setBrowserNativeHost: (element: HTMLElement | null) => void;
 }
 
-/** The developer tabs the browser window opens with, until it reports its own. */
-const initialTabs: BrowserTab[] = [
-  { id: "jira", kind: "fake", fakeTab: "jira", title: "workspace review - Jira", url: "/issues/?filter=workspace-review" },
-  { id: "github", kind: "fake", fakeTab: "github", title: "platform pull requests - GitHub", url: "/vantorell-app/platform/pulls" },
-  { id: "ci", kind: "fake", fakeTab: "ci", title: "Build pipeline - GitHub Actions", url: "/vantorell-app/platform/actions/runs/9384021" },
-];
-
 const noSnapshots: ReadonlyMap<string, BrowserSnapshot> = new Map();
-
-export function isWebTabWithUrl(tab: BrowserTab | null | undefined): boolean {
-  return tab != null && tab.kind === "web" && tab.url !== "";
-}
 
 export function useNativeBrowser({
   simulation,
@@ -73,17 +50,14 @@ export function useNativeBrowser({
   interactingWindowId,
 }: NativeBrowserOptions): NativeBrowser {
   const [browserState, setBrowserState] = useState<BrowserState>(() => ({
-    tabs: initialTabs,
+    tabs: createInitialTabs(),
     activeTabId: simulation.activeTab,
   }));
   const [browserNativeHost, setBrowserNativeHost] = useState<HTMLElement | null>(null);
   const browserSnapshots = noSnapshots;
 
   const browserLayout = layouts.find((layout) => layout.id === "browser");
-  const selectedBrowserTab = useMemo(
-    () => browserState.tabs.find((tab) => tab.id === browserState.activeTabId) ?? browserState.tabs[0],
-    [browserState],
-  );
+  const selectedBrowserTab = useMemo(() => selectedTab(browserState) as BrowserTab, [browserState]);
   const selectedIsWeb = isWebTabWithUrl(selectedBrowserTab);
   const activeBrowserSnapshot = selectedBrowserTab.kind === "web" ? browserSnapshots.get(selectedBrowserTab.id) ?? null : null;
   const hasFreshBrowserSnapshot = selectedIsWeb && activeBrowserSnapshot?.url === selectedBrowserTab.url;
