@@ -32,7 +32,7 @@ export function CiRunPage({ steps: texts, failing, layout }: CiRunPageProps) {
   const summary = failing ? failingSummary : calmSummary;
   const sectionPadding = compact ? "px-4 py-5" : "p-6";
   return (
-    <div className="min-h-full bg-[#0d1117] text-[#c9d1d9]" data-ci-failing={failing}>
+    <div className="flex min-h-full flex-col bg-[#0d1117] text-[#c9d1d9]" data-ci-failing={failing}>
       <header className="border-b border-white/10 bg-[#161b22]">
         <div className={`flex text-[13px] ${compact ? "flex-col gap-3 p-4" : "items-start justify-between gap-4 px-6 py-4"}`}>
           <div className="min-w-0">
@@ -88,7 +88,7 @@ export function CiRunPage({ steps: texts, failing, layout }: CiRunPageProps) {
           </div>
         ))}
       </div>
-      <div className={`grid min-h-[calc(100%-184px)] ${narrow ? "grid-cols-1" : "grid-cols-[0.78fr_1.22fr]"}`}>
+      <div className={`grid flex-1 ${narrow ? "grid-cols-1" : "grid-cols-[0.78fr_1.22fr]"}`}>
         <section className={`border-white/10 ${narrow ? "border-b" : "border-r"} ${sectionPadding}`}>
           <div className="mb-3 text-[12px] uppercase tracking-[0.16em] text-[#8b949e]">Jobs</div>
           <div className="flex flex-col gap-2">

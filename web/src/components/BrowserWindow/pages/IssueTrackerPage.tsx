@@ -6,9 +6,9 @@ const links = ["Your work", "Projects", "Filters", "Dashboards"];
 export function IssueTrackerPage({ rows, layout }: { rows: readonly JiraRow[]; layout: PageWidth }) {
   const { narrow, compact } = layout;
   return (
-    <div className="min-h-full bg-[#f7f8fa] text-[#172b4d]">
+    <div className="flex min-h-full flex-col bg-[#f7f8fa] text-[#172b4d]">
       <header
-        className={`flex border-b border-[#dfe1e6] p-4 text-[13px] ${
+        className={`flex shrink-0 border-b border-[#dfe1e6] p-4 text-[13px] ${
           compact ? "flex-col gap-3" : "items-center justify-between gap-4 sm:px-6"
         }`}
       >
@@ -30,7 +30,7 @@ export function IssueTrackerPage({ rows, layout }: { rows: readonly JiraRow[]; l
           Search issues
         </div>
       </header>
-      <div className={`grid min-h-[calc(100%-65px)] ${narrow ? "grid-cols-1" : "grid-cols-[1.1fr_0.9fr]"}`}>
+      <div className={`grid flex-1 ${narrow ? "grid-cols-1" : "grid-cols-[1.1fr_0.9fr]"}`}>
         <section className={compact ? "px-5 py-6" : "px-10 py-8"}>
           <div className="mb-2 text-[12px] font-semibold uppercase tracking-[0.16em] text-[#6b778c]">Development Board</div>
           <h1 className={`font-semibold leading-tight text-[#091e42] ${compact ? "text-[28px]" : "text-[30px]"}`}>Workspace review queue</h1>
