@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
-import { saveScreenshot, settle, withDesktop } from "./harness.mjs";
+import { frameOf, saveScreenshot, settle, withDesktop } from "./harness.mjs";
 
 const viewport = { width: 1600, height: 980 };
 
@@ -195,6 +195,62 @@ test("a developer page stacks to one column when narrow and tightens when compac
     assert.deepEqual([compact.columns, compact.header], [1, "column"]);
     await saveScreenshot(page, "browser-window-jira-compact");
   });
+});
+
+test("the tab strip drags the window in the macOS look only; a press on a tab still selects it", async () => {
+  for (const [operatingSystem, moves] of [["macos", true], ["windows", false]]) {
+    await withDesktop({ viewport, config: { profile: "developer", operatingSystem } }, async (page) => {
+      const frame = await raise(page, "browser");
+      const before = await frameOf(page, "browser");
+      const tab = await frame.getByRole("tab").nth(1).boundingBox();
+      await page.mouse.move(tab.x + 40, tab.y + 20);
+      await page.mouse.down();
+      await page.mouse.move(tab.x + 140, tab.y + 80, { steps: 5 });
+      await page.mouse.up();
+      const after = await frameOf(page, "browser");
+      assert.deepEqual([after.x - before.x, after.y - before.y], moves ? [100, 60] : [0, 0], operatingSystem);
+      // A press without a move is a click.
+      await frame.getByRole("tab").nth(2).click();
+      assert.equal(await selectedTitle(frame), "Build pipeline - GitHub Actions");
+    });
+  }
+});
+
+test("inside the host the developer browser leaves web tabs to the native panel; the office one keeps inline frames", async () => {
+  // Stand-in for the host's bridge global: every command answers null and is recorded.
+  const bridge = () => {
+    window.__hostCalls = [];
+    window.__VANTORELL_IPC__ = Object.freeze({
+      callbacks: {},
+      send: async (text) => {
+        window.__hostCalls.push(JSON.parse(text).cmd);
+        return JSON.stringify({ ok: true, value: null });
+      },
+    });
+  };
+  for (const profile of ["developer", "office"]) {
+    await withDesktop({ viewport, config: { profile, operatingSystem: "macos", colorMode: "light" } }, async (page, desktop) => {
+      await desktop.context.addInitScript(bridge);
+      await page.reload();
+      await page.waitForSelector("main[data-operating-system]");
+      const frame = await raise(page, slotOf(profile));
+      await enterAddress(frame, "example.org");
+      await frame.getByRole("tab", { name: "example.org" }).waitFor();
+      if (profile === "developer") {
+        const status = frame.getByRole("status");
+        await status.getByText("Browser interaction paused").waitFor();
+        await status.getByText("If this is a local or internal site, enter the full URL including http:// or https://.").waitFor();
+        assert.equal(await frame.locator("iframe").count(), 0);
+        await saveScreenshot(page, "browser-developer-native-panel");
+      } else {
+        assert.equal(await frame.locator("iframe").getAttribute("src"), "https://example.org");
+        assert.equal(await frame.getByRole("status").count(), 0);
+      }
+      // No child web view is made yet: only the root's own commands reach the host.
+      const commands = new Set(await page.evaluate(() => window.__hostCalls));
+      assert.deepEqual([...commands].filter((cmd) => !["should_launch_windowed_fullscreen", "load_launcher_language"].includes(cmd)), []);
+    });
+  }
 });
 
 test("screenshots of every fake page in both looks, dark and light, calm and panic", async () => {
