@@ -45,24 +45,25 @@ function enter(text: string) {
 }
 
 describe("BrowserWindow", () => {
-  it("reports every change upward, and the report is what it shows", () => {
+  function expectReportOnScreen(state: BrowserState) {
+    expect(state.tabs.map((tab) => tab.title)).toEqual(tabTitles());
+    const selected = state.tabs.find((tab) => tab.id === state.activeTabId) ?? state.tabs[0];
+    expect(selected.title).toBe(selectedTitle());
+  }
+
+  it("reports the first tabs, an added tab and an entered address, each as shown", () => {
     const { reports, last } = renderBrowser();
-    const matchesScreen = () => {
-      const state = last();
-      expect(state.tabs.map((tab) => tab.title)).toEqual(tabTitles());
-      const selected = state.tabs.find((tab) => tab.id === state.activeTabId) ?? state.tabs[0];
-      expect(selected.title).toBe(selectedTitle());
-    };
     expect(reports).toHaveLength(1);
-    matchesScreen();
+    expectReportOnScreen(last());
 
     fireEvent.click(screen.getByRole("button", { name: "New Tab" }));
-    matchesScreen();
+    expectReportOnScreen(last());
     expect(last().activeTabId).toBe("web-1");
     expect(screen.getByRole("heading", { name: "New Tab" })).toBeInTheDocument();
 
     enter("localhost:4173/app");
-    matchesScreen();
+    expectReportOnScreen(last());
+    expect(reports).toHaveLength(3);
     expect(address().value).toBe("http://localhost:4173/app");
     const frame = document.querySelector("iframe")!;
     expect(frame.getAttribute("src")).toBe("http://localhost:4173/app");
@@ -71,18 +72,19 @@ describe("BrowserWindow", () => {
     expect(frame.getAttribute("referrerpolicy")).toBe("strict-origin-when-cross-origin");
     expect(frame.hasAttribute("sandbox")).toBe(false);
     expect(frame.hasAttribute("allow")).toBe(false);
+  });
 
+  it("reports a selected and a closed tab, each as shown; the close glyph does not select its tab", () => {
+    const { reports, last } = renderBrowser();
     fireEvent.click(tabs()[1]);
-    matchesScreen();
+    expectReportOnScreen(last());
     expect(screen.getByTestId("developer-page")).toHaveTextContent("github calm");
-    expect(document.querySelector("iframe")).toBeNull();
 
-    // The close glyph closes its tab without selecting it.
-    fireEvent.click(screen.getByRole("button", { name: "Close localhost" }));
-    matchesScreen();
-    expect(tabTitles()).toHaveLength(3);
+    fireEvent.click(screen.getByRole("button", { name: "Close Build pipeline - GitHub Actions" }));
+    expectReportOnScreen(last());
+    expect(tabTitles()).toHaveLength(2);
     expect(last().activeTabId).toBe("github");
-    expect(reports).toHaveLength(5);
+    expect(reports).toHaveLength(3);
   });
 
   it("ignores Enter on a blank address and turns a fake tab into a web tab on a real one", () => {
