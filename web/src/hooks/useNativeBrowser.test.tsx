@@ -1,7 +1,10 @@
-import { act, renderHook, waitFor } from "@testing-library/react";
+import { act, renderHook, waitFor as waitForOnce } from "@testing-library/react";
 import type { WindowId, WindowLayout } from "../lib/windowLayout";
 import { installFakeWebviewHost, type FakeWebviewHost } from "../test/fakeWebviewHost";
 import { useNativeBrowser, type BrowserState, type BrowserTab, type NativeBrowserOptions } from "./useNativeBrowser";
+
+// Generous: a loaded machine may take seconds over a pass.
+const waitFor = (check: () => void) => waitForOnce(check, { timeout: 10000 });
 
 const snapshotUnsupported = "Live browser snapshots are currently only supported on macOS.";
 

@@ -9,6 +9,7 @@ import {
   type NativeBrowserStatus,
   type ViewPlacement,
 } from "../lib/nativeBrowser";
+import { createInitialTabs, isWebTabWithUrl, selectedTab, type BrowserState, type BrowserTab } from "../lib/browserTabs";
 import type { ChildWebview } from "../shell/webview";
 
 // The browser window's tab state as it reports it upward, and the native child
@@ -16,21 +17,8 @@ import type { ChildWebview } from "../shell/webview";
 // here ever calls the shell; the browser window then uses inline frames.
 
 export type { NativeBrowserStatus } from "../lib/nativeBrowser";
-
-export type FakeTabKey = "jira" | "github" | "ci" | "mail" | "drive" | "docs";
-
-export interface BrowserTab {
-  id: string;
-  kind: "fake" | "web";
-  fakeTab?: FakeTabKey;
-  title: string;
-  url: string;
-}
-
-export interface BrowserState {
-  tabs: BrowserTab[];
-  activeTabId: string;
-}
+export type { BrowserState, BrowserTab, FakeTabKey } from "../lib/browserTabs";
+export { isWebTabWithUrl };
 
 export interface BrowserSnapshot {
   url: string;
@@ -59,17 +47,6 @@ export interface NativeBrowser {
   shouldShowFrozenBrowserSnapshot: boolean;
   setBrowserState: (state: BrowserState) => void;
   setBrowserNativeHost: (element: HTMLElement | null) => void;
-}
-
-/** The developer tabs the browser window opens with, until it reports its own. */
-const initialTabs: BrowserTab[] = [
-  { id: "jira", kind: "fake", fakeTab: "jira", title: "workspace review - Jira", url: "/issues/?filter=workspace-review" },
-  { id: "github", kind: "fake", fakeTab: "github", title: "platform pull requests - GitHub", url: "/vantorell-app/platform/pulls" },
-  { id: "ci", kind: "fake", fakeTab: "ci", title: "Build pipeline - GitHub Actions", url: "/vantorell-app/platform/actions/runs/9384021" },
-];
-
-export function isWebTabWithUrl(tab: BrowserTab | null | undefined): boolean {
-  return tab != null && tab.kind === "web" && tab.url !== "";
 }
 
 type ShellModules = [typeof import("../shell/dpi"), typeof import("../shell/webview"), typeof import("../shell/window")];
@@ -126,7 +103,7 @@ export function useNativeBrowser({
   interactingWindowId,
 }: NativeBrowserOptions): NativeBrowser {
   const [browserState, setBrowserStateValue] = useState<BrowserState>(() => ({
-    tabs: initialTabs,
+    tabs: createInitialTabs(),
     activeTabId: simulation.activeTab,
   }));
   const [browserNativeHost, setBrowserNativeHostValue] = useState<HTMLElement | null>(null);
@@ -145,10 +122,7 @@ export function useNativeBrowser({
   const setBrowserNativeHost = useCallback((element: HTMLElement | null) => setBrowserNativeHostValue(element), []);
 
   const browserLayout = layouts.find((layout) => layout.id === "browser");
-  const selectedBrowserTab = useMemo(
-    () => browserState.tabs.find((tab) => tab.id === browserState.activeTabId) ?? browserState.tabs[0],
-    [browserState],
-  );
+  const selectedBrowserTab = useMemo(() => selectedTab(browserState) as BrowserTab, [browserState]);
   const selectedIsWeb = isWebTabWithUrl(selectedBrowserTab);
   const activeBrowserSnapshot = selectedBrowserTab?.kind === "web" ? browserSnapshots.get(selectedBrowserTab.id) ?? null : null;
   const hasFreshBrowserSnapshot = selectedIsWeb && activeBrowserSnapshot?.url === selectedBrowserTab.url;

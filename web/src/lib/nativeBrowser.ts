@@ -34,12 +34,3 @@ export function failureMessage(error: unknown, fallback: string): string {
 }
 
 export type NativeBrowserStatus = "hidden" | "loading" | "ready" | "error";
-
-/** The message key (its English text) of the status panel's title. */
-export function nativeStatusLabel(status: string): string {
-  if (status === "loading") return "Opening page...";
-  if (status === "hidden") return "Browser interaction paused";
-  return "Could not render this page";
-}
-
-export const nativeStatusHint = "If this is a local or internal site, enter the full URL including http:// or https://.";

@@ -1,4 +1,4 @@
-import { memo } from "react";
+import { memo, useCallback, useMemo } from "react";
 import type { WorkspaceConfig } from "../../lib/config";
 import type { WindowId } from "../../lib/windowLayout";
 import { isHostWebView } from "../../lib/hostBridge";
@@ -145,20 +145,28 @@ export const WindowContent = memo(function WindowContent(props: WindowContentPro
   const { layoutId: slot, isMaximized, config } = props;
   const { onCloseWindow, onMinimizeWindow, onToggleMaximizeWindow, onMacTitleBarPointerDown } = props;
 
-  const macWindowControls =
-    config.operatingSystem === "macos" ? (
-      <MacWindowControls
-        title={windowTitle(slot, config)}
-        isMaximized={isMaximized}
-        onClose={() => onCloseWindow(slot)}
-        onMinimize={() => onMinimizeWindow(slot)}
-        onToggleMaximize={() => onToggleMaximizeWindow(slot)}
-      />
-    ) : null;
-  const chrome: WindowChromeProps = {
-    macWindowControls,
-    onMacTitleBarPointerDown: (event) => onMacTitleBarPointerDown(slot, event),
-  };
+  // Kept stable across engine ticks, so a memoised application that shows nothing
+  // of the simulation is not drawn again.
+  const mac = config.operatingSystem === "macos";
+  const title = windowTitle(slot, config);
+  const macWindowControls = useMemo(
+    () =>
+      mac ? (
+        <MacWindowControls
+          title={title}
+          isMaximized={isMaximized}
+          onClose={() => onCloseWindow(slot)}
+          onMinimize={() => onMinimizeWindow(slot)}
+          onToggleMaximize={() => onToggleMaximizeWindow(slot)}
+        />
+      ) : null,
+    [mac, title, isMaximized, slot, onCloseWindow, onMinimizeWindow, onToggleMaximizeWindow],
+  );
+  const onSlotTitleBarPointerDown = useCallback(
+    (event: PointerPress) => onMacTitleBarPointerDown(slot, event),
+    [onMacTitleBarPointerDown, slot],
+  );
+  const chrome: WindowChromeProps = { macWindowControls, onMacTitleBarPointerDown: onSlotTitleBarPointerDown };
 
   // Any profile other than the office one is the developer profile.
   return config.profile === "office" ? officeApplication(slot, props, chrome) : developerApplication(slot, props, chrome);
