@@ -119,13 +119,15 @@ target_link_libraries(e2e_close_window PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary storage close)
+  foreach(case fullscreen ordinary storage close webviews_page)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
       LABELS e2e TIMEOUT 120
       ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
   endforeach()
+  # Lays the page out in Chromium, then starts the program twice and drives it.
+  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 300)
 endif()
 
 # Benchmarks (bash host/bench/run.sh prints their figures).
