@@ -61,6 +61,9 @@ vantorell_embed_page(vantorell_assets ${VANTORELL_DIST_DIR} ${VANTORELL_GEN_DIR}
 add_library(vantorell_app STATIC
   config/app_config.cpp
   src/shell/bridge.cpp
+  src/shell/call_args.cpp
+  src/shell/events.cpp
+  src/shell/child_webviews.cpp
   src/commands/window.cpp
 )
 target_include_directories(vantorell_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/config)
@@ -76,6 +79,7 @@ add_executable(vantorell_app_tests
   tests/config_test.cpp
   tests/assets_test.cpp
   tests/bridge_test.cpp
+  tests/child_webviews_test.cpp
   tests/gtk_loop_test.cpp
 )
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
@@ -89,7 +93,7 @@ add_library(vantorell_gtk_loop STATIC src/shell/gtk/loop.cpp)
 target_include_directories(vantorell_gtk_loop PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(vantorell_gtk_loop PUBLIC PkgConfig::GLIB Threads::Threads)
 
-add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp)
+add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp src/shell/gtk/child_views.cpp)
 target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_library(vantorell_startup STATIC src/lib.cpp)
@@ -115,13 +119,15 @@ target_link_libraries(e2e_close_window PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary storage close)
+  foreach(case fullscreen ordinary storage close webviews_page)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
       LABELS e2e TIMEOUT 120
       ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
   endforeach()
+  # Lays the page out in Chromium, then starts the program twice and drives it.
+  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 300)
 endif()
 
 # Benchmarks (bash host/bench/run.sh prints their figures).

@@ -36,6 +36,15 @@ TEST(EmbeddedAssets, EveryFileOfTheBuiltPageIsStoredAndDecompressesByteForByte) 
   }
   EXPECT_EQ(keys, files);
   EXPECT_TRUE(find(table, "/index.html"));
+  // The page, its stylesheet and font, the shell's five page-library modules,
+  // seventeen icons and two wallpapers; a hash for every script.
+  EXPECT_EQ(table.entries.size(), 28u);
+  EXPECT_EQ(table.script_hashes.size(), 6u);
+  for (std::string module : {"core", "event", "dpi", "window", "webview"}) {
+    size_t n = 0;
+    for (const auto& key : keys) n += key.starts_with("/assets/" + module + "-") && key.ends_with(".js");
+    EXPECT_EQ(n, 1u) << module;
+  }
   for (auto h : table.script_hashes) {
     EXPECT_EQ(h.size(), 53u) << h;
     EXPECT_EQ(h.substr(0, 8), "'sha256-");

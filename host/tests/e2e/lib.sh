@@ -193,6 +193,31 @@ e2e_rendered() {
 
 e2e_close() { "$E2E_CLOSE_WINDOW" "$1"; }
 
+# The real page's configuration record "mirefold-config" in the web view's
+# local-storage database, in the data folder named by the identifier (an
+# SQLite file whose values are UTF-16 text). Fails while there is none.
+e2e_store_db() {
+  local db
+  for db in "$XDG_DATA_HOME/app.vantorell.desktop/localstorage"/*.localstorage; do
+    [ -f "$db" ] && sqlite3 -readonly "$db" "SELECT 1 FROM ItemTable WHERE key = 'mirefold-config'" | grep -q 1 &&
+      echo "$db" && return 0
+  done
+  return 1
+}
+e2e_stored_config() {
+  local db hex
+  db="$(e2e_store_db)" || return 1
+  hex="$(sqlite3 -readonly "$db" "SELECT hex(value) FROM ItemTable WHERE key = 'mirefold-config'")" || return 1
+  [ -n "$hex" ] && node -e 'process.stdout.write(Buffer.from(process.argv[1], "hex").toString("utf16le"))' "$hex"
+}
+# e2e_store_config JSON : replaces the record while the program is not running.
+e2e_store_config() {
+  local db hex
+  db="$(e2e_store_db)" || fail "no local-storage database to write"
+  hex="$(node -e 'process.stdout.write(Buffer.from(process.argv[1], "utf16le").toString("hex"))' "$1")"
+  sqlite3 "$db" "UPDATE ItemTable SET value = X'$hex' WHERE key = 'mirefold-config'" || fail "could not store $1"
+}
+
 # e2e_write_trigger FILE FORMAT : writes a command trigger file whole (printf
 # FORMAT): under another name, then moved in, so the poller never takes it
 # half-written.

@@ -29,22 +29,7 @@ e2e_close "$(e2e_window)" || fail "could not close the probe"
 e2e_wait_exit 15
 [ "$E2E_STATUS" = 0 ] || fail "the probe's second run ended with $E2E_STATUS"
 
-# The real page: its configuration record "mirefold-config", read from the web
-# view's local-storage database in the data folder named by the identifier
-# (an SQLite file whose values are UTF-16 text).
-store="$XDG_DATA_HOME/app.vantorell.desktop/localstorage"
-stored_config() {
-  local db hex
-  for db in "$store"/*.localstorage; do
-    [ -f "$db" ] || continue
-    hex="$(sqlite3 -readonly "$db" "SELECT hex(value) FROM ItemTable WHERE key = 'mirefold-config'")" || continue
-    [ -n "$hex" ] || continue
-    node -e 'process.stdout.write(Buffer.from(process.argv[1], "hex").toString("utf16le"))' "$hex"
-    return 0
-  done
-  return 1
-}
-stored_language_is() { stored_config | grep -q "\"language\":\"$1\""; }
+stored_language_is() { e2e_stored_config | grep -q "\"language\":\"$1\""; }
 
 # First run: the launcher settings file says French; the page takes the
 # language over and stores it in its record.
@@ -54,12 +39,12 @@ printf '{"Language":"fr"}' >"$APPDATA/Vantorell/launcher-settings.json"
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
 e2e_until 40 e2e_rendered || fail "the page did not render"
-e2e_until 30 stored_language_is fr || fail "the stored record never said \"fr\": $(stored_config || echo none)"
+e2e_until 30 stored_language_is fr || fail "the stored record never said \"fr\": $(e2e_stored_config || echo none)"
 e2e_close "$(e2e_window)" || fail "could not close the window"
 e2e_wait_exit 15
 [ "$E2E_STATUS" = 0 ] || fail "the real page's first run ended with $E2E_STATUS"
-stored_language_is fr || fail "after the first run the record is $(stored_config || echo gone)"
-first="$(stored_config)"
+stored_language_is fr || fail "after the first run the record is $(e2e_stored_config || echo gone)"
+first="$(e2e_stored_config)"
 ok "a launcher language \"fr\" lands in the page's stored record: $first"
 
 # Second run without a settings file: the host answers no language, so the
@@ -73,5 +58,5 @@ sleep 2
 e2e_close "$(e2e_window)" || fail "could not close the window"
 e2e_wait_exit 15
 [ "$E2E_STATUS" = 0 ] || fail "the real page's second run ended with $E2E_STATUS"
-[ "$(stored_config)" = "$first" ] || fail "after a restart the record is $(stored_config || echo gone)"
+[ "$(e2e_stored_config)" = "$first" ] || fail "after a restart the record is $(e2e_stored_config || echo gone)"
 ok "the page's stored configuration survives a restart"

@@ -1,27 +1,24 @@
-import { useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { WindowId, WindowLayout } from "../lib/windowLayout";
+import { invokeHost, isHostWebView } from "../lib/hostBridge";
+import {
+  failureMessage,
+  nativeWebviewLabel,
+  parkedPlacement,
+  viewPlacement,
+  type NativeBrowserStatus,
+  type ViewPlacement,
+} from "../lib/nativeBrowser";
+import { createInitialTabs, isWebTabWithUrl, selectedTab, type BrowserState, type BrowserTab } from "../lib/browserTabs";
+import type { ChildWebview } from "../shell/webview";
 
-// The browser window's tab state as it reports it upward, and what the desktop
-// derives from it. Child web views only exist inside the host; outside it the
-// status stays "hidden" and nothing is ever placed, which is all this version
-// does so far.
+// The browser window's tab state as it reports it upward, and the native child
+// web views that show its web tabs inside the host. Outside the host nothing
+// here ever calls the shell; the browser window then uses inline frames.
 
-export type FakeTabKey = "jira" | "github" | "ci" | "mail" | "drive" | "docs";
-
-export interface BrowserTab {
-  id: string;
-  kind: "fake" | "web";
-  fakeTab?: FakeTabKey;
-  title: string;
-  url: string;
-}
-
-export interface BrowserState {
-  tabs: BrowserTab[];
-  activeTabId: string;
-}
-
-export type NativeBrowserStatus = "hidden" | "loading" | "ready" | "error";
+export type { NativeBrowserStatus } from "../lib/nativeBrowser";
+export type { BrowserState, BrowserTab, FakeTabKey } from "../lib/browserTabs";
+export { isWebTabWithUrl };
 
 export interface BrowserSnapshot {
   url: string;
@@ -52,51 +49,263 @@ export interface NativeBrowser {
   setBrowserNativeHost: (element: HTMLElement | null) => void;
 }
 
-/** The developer tabs the browser window opens with, until it reports its own. */
-const initialTabs: BrowserTab[] = [
-  { id: "jira", kind: "fake", fakeTab: "jira", title: "workspace review - Jira", url: "/issues/?filter=workspace-review" },
-  { id: "github", kind: "fake", fakeTab: "github", title: "platform pull requests - GitHub", url: "/vantorell-app/platform/pulls" },
-  { id: "ci", kind: "fake", fakeTab: "ci", title: "Build pipeline - GitHub Actions", url: "/vantorell-app/platform/actions/runs/9384021" },
-];
+type ShellModules = [typeof import("../shell/dpi"), typeof import("../shell/webview"), typeof import("../shell/window")];
 
-const noSnapshots: ReadonlyMap<string, BrowserSnapshot> = new Map();
+let shellModules: Promise<ShellModules> | null = null;
 
-export function isWebTabWithUrl(tab: BrowserTab | null | undefined): boolean {
-  return tab != null && tab.kind === "web" && tab.url !== "";
+// Fetched on the first pass inside the host and reused; a failed fetch is tried again next time.
+function loadShellModules(): Promise<ShellModules> {
+  if (!shellModules) {
+    const loading = Promise.all([import("../shell/dpi"), import("../shell/webview"), import("../shell/window")]);
+    shellModules = loading;
+    loading.catch(() => {
+      if (shellModules === loading) shellModules = null;
+    });
+  }
+  return shellModules;
+}
+
+interface RegisteredView {
+  instance: ChildWebview;
+  url: string;
+}
+
+interface Pass {
+  cancelled: boolean;
+}
+
+const ignore = () => undefined;
+
+async function place(modules: ShellModules, view: ChildWebview, at: ViewPlacement) {
+  const [{ LogicalPosition, LogicalSize }] = modules;
+  await view.setPosition(new LogicalPosition(at.left, at.top));
+  await view.setSize(new LogicalSize(at.width, at.height));
+}
+
+/** Off-screen, 1 × 1 and hidden; the view keeps its page. Every failure is ignored. */
+async function park(view: ChildWebview) {
+  try {
+    const modules = await loadShellModules();
+    await view.setAutoResize(false).catch(ignore);
+    await place(modules, view, parkedPlacement).catch(ignore);
+    await view.hide().catch(ignore);
+  } catch {
+    // nothing to undo
+  }
 }
 
 export function useNativeBrowser({
   simulation,
+  operatingSystem,
   settingsOpen,
   layouts,
   frontmostWindowId,
   interactingWindowId,
 }: NativeBrowserOptions): NativeBrowser {
-  const [browserState, setBrowserState] = useState<BrowserState>(() => ({
-    tabs: initialTabs,
+  const [browserState, setBrowserStateValue] = useState<BrowserState>(() => ({
+    tabs: createInitialTabs(),
     activeTabId: simulation.activeTab,
   }));
-  const [browserNativeHost, setBrowserNativeHost] = useState<HTMLElement | null>(null);
-  const browserSnapshots = noSnapshots;
+  const [browserNativeHost, setBrowserNativeHostValue] = useState<HTMLElement | null>(null);
+  const [browserNativeStatus, setStatus] = useState<NativeBrowserStatus>("hidden");
+  const [browserNativeMessage, setMessage] = useState<string | null>(null);
+  const [browserSnapshots, setSnapshots] = useState<ReadonlyMap<string, BrowserSnapshot>>(() => new Map());
+
+  // Outside the render state: changing them causes no render.
+  const views = useRef(new Map<string, RegisteredView>());
+  const creating = useRef(new Map<string, Promise<void>>());
+  const pendingSnapshotKey = useRef<string | null>(null);
+  const wasLive = useRef(false);
+  const inHost = isHostWebView();
+
+  const setBrowserState = useCallback((state: BrowserState) => setBrowserStateValue(state), []);
+  const setBrowserNativeHost = useCallback((element: HTMLElement | null) => setBrowserNativeHostValue(element), []);
 
   const browserLayout = layouts.find((layout) => layout.id === "browser");
-  const selectedBrowserTab = useMemo(
-    () => browserState.tabs.find((tab) => tab.id === browserState.activeTabId) ?? browserState.tabs[0],
-    [browserState],
-  );
+  const selectedBrowserTab = useMemo(() => selectedTab(browserState) as BrowserTab, [browserState]);
   const selectedIsWeb = isWebTabWithUrl(selectedBrowserTab);
-  const activeBrowserSnapshot = selectedBrowserTab.kind === "web" ? browserSnapshots.get(selectedBrowserTab.id) ?? null : null;
+  const activeBrowserSnapshot = selectedBrowserTab?.kind === "web" ? browserSnapshots.get(selectedBrowserTab.id) ?? null : null;
   const hasFreshBrowserSnapshot = selectedIsWeb && activeBrowserSnapshot?.url === selectedBrowserTab.url;
   const browserShown = browserLayout != null && !browserLayout.isHidden && !browserLayout.isMinimized;
   const shouldUseLiveBrowser =
     browserShown && frontmostWindowId === "browser" && interactingWindowId !== "browser" && !settingsOpen && selectedIsWeb;
   const shouldShowFrozenBrowserSnapshot = browserShown && selectedIsWeb && !shouldUseLiveBrowser && hasFreshBrowserSnapshot;
 
+  // Snapshots live only as long as their web tab does.
+  useEffect(() => {
+    setSnapshots((current) => {
+      const webIds = new Set(browserState.tabs.filter((tab) => tab.kind === "web").map((tab) => tab.id));
+      const kept = [...current].filter(([id]) => webIds.has(id));
+      return kept.length === current.size ? current : new Map(kept);
+    });
+  }, [browserState.tabs]);
+
+  // Capture rule: declared before the pass, so in one render it runs first.
+  useEffect(() => {
+    const live = shouldUseLiveBrowser;
+    if (!inHost || operatingSystem !== "macos") {
+      wasLive.current = live;
+      return;
+    }
+    const previouslyLive = wasLive.current;
+    wasLive.current = live;
+    if (!browserShown || !selectedIsWeb || live || !(previouslyLive || !hasFreshBrowserSnapshot)) return;
+    const tab = selectedBrowserTab;
+    const view = views.current.get(tab.id);
+    if (!view || view.url !== tab.url) return;
+    const key = `${tab.id}:${tab.url}`;
+    if (pendingSnapshotKey.current === key) return;
+    pendingSnapshotKey.current = key;
+    const url = tab.url;
+    invokeHost<string>("capture_webview_snapshot", { label: nativeWebviewLabel(tab.id) })
+      .then(
+        (dataUrl) => setSnapshots((current) => new Map(current).set(tab.id, { url, dataUrl })),
+        (error) => console.error("Browser snapshot capture failed:", error),
+      )
+      .finally(() => {
+        if (pendingSnapshotKey.current === key) pendingSnapshotKey.current = null;
+      });
+  }, [browserLayout, hasFreshBrowserSnapshot, operatingSystem, selectedBrowserTab, shouldUseLiveBrowser]);
+
+  // Reconciliation pass: after every render that changed what it depends on.
+  useEffect(() => {
+    if (!inHost) return;
+    const pass: Pass = { cancelled: false };
+    const registry = views.current;
+    const state = browserState;
+    const tab = selectedBrowserTab;
+    const host = browserNativeHost;
+    const live = shouldUseLiveBrowser;
+
+    const parkAll = (except?: string) =>
+      Promise.all([...registry].filter(([id]) => id !== except).map(([, view]) => park(view.instance)));
+
+    const run = async () => {
+      // 1. Views whose tab is gone.
+      const webIds = new Set(state.tabs.filter((t) => t.kind === "web").map((t) => t.id));
+      for (const [id, view] of [...registry]) {
+        if (webIds.has(id)) continue;
+        registry.delete(id);
+        await view.instance.close().catch(ignore);
+      }
+      // 2, 3. Nothing to show natively.
+      if (!browserShown || !isWebTabWithUrl(tab) || !host || (!live && hasFreshBrowserSnapshot)) {
+        setStatus("hidden");
+        setMessage(null);
+        await parkAll();
+        return;
+      }
+      // 4, 5.
+      setStatus("loading");
+      setMessage(null);
+      const modules = await loadShellModules();
+      if (pass.cancelled) return;
+      const [, { ChildWebview }, { mainWindow }] = modules;
+
+      // 6. A view for the tab's URL, created under the tab's label. A creation still
+      // pending from an earlier pass is waited for, so no two ask for one label.
+      let entry = registry.get(tab.id);
+      while (!entry || entry.url !== tab.url) {
+        const pending = creating.current.get(tab.id);
+        if (pending) {
+          await pending;
+          if (pass.cancelled) return;
+          entry = registry.get(tab.id);
+          continue;
+        }
+        let created = false;
+        const creation = (async () => {
+          const old = registry.get(tab.id);
+          if (old) {
+            registry.delete(tab.id);
+            await old.instance.close().catch(ignore);
+          }
+          const view = new ChildWebview(mainWindow(), nativeWebviewLabel(tab.id), {
+            url: tab.url,
+            x: 0,
+            y: 0,
+            width: 100,
+            height: 100,
+            focus: false,
+          });
+          let failure: string | null = null;
+          try {
+            await view.created;
+          } catch (error) {
+            failure = failureMessage(error, "Unknown webview error");
+            console.error("Browser webview creation failed:", failure);
+            setStatus("error");
+            setMessage(failure);
+          }
+          if (pass.cancelled || failure !== null) {
+            await view.close().catch(ignore);
+            return;
+          }
+          registry.set(tab.id, { instance: view, url: tab.url });
+          created = true;
+        })();
+        creating.current.set(tab.id, creation);
+        try {
+          await creation;
+        } finally {
+          if (creating.current.get(tab.id) === creation) creating.current.delete(tab.id);
+        }
+        if (!created) return;
+        entry = registry.get(tab.id);
+      }
+
+      // 7, 8.
+      const at = viewPlacement(host.getBoundingClientRect());
+      for (const [id, view] of [...registry]) {
+        if (id !== tab.id) await park(view.instance);
+      }
+      // 9, 10. Each call waits for the one before; a failure is shown and the rest still runs.
+      const view = entry.instance;
+      let failed: string | null = null;
+      const step = async (call: () => Promise<void>, label: string, fallback: string) => {
+        try {
+          await call();
+        } catch (error) {
+          failed = failureMessage(error, fallback);
+          console.error(label, failed);
+          setStatus("error");
+          setMessage(failed);
+        }
+      };
+      const [{ LogicalPosition, LogicalSize }] = modules;
+      await view.setAutoResize(false).catch(ignore);
+      await step(() => view.setPosition(new LogicalPosition(at.left, at.top)), "Browser webview position failed:", "Failed to position native browser");
+      await step(() => view.setSize(new LogicalSize(at.width, at.height)), "Browser webview resize failed:", "Failed to size native browser");
+      await step(() => view.show(), "Browser webview show failed:", "Failed to show native browser");
+      if (failed === null) {
+        setStatus("ready");
+        setMessage(null);
+      }
+      // 11. Only a live view takes the keyboard.
+      if (live) await view.setFocus().catch(ignore);
+    };
+    run().catch((error) => console.error("Browser webview update failed:", error));
+    return () => {
+      pass.cancelled = true;
+    };
+  }, [browserNativeHost, browserState, browserLayout, frontmostWindowId, hasFreshBrowserSnapshot, layouts, selectedBrowserTab, shouldUseLiveBrowser]);
+
+  // Teardown: every view goes with the desktop.
+  useEffect(() => {
+    const registry = views.current;
+    return () => {
+      if (!isHostWebView()) return;
+      const all = [...registry.values()];
+      registry.clear();
+      void Promise.all(all.map((view) => view.instance.close().catch(ignore)));
+    };
+  }, []);
+
   return {
     browserState,
     browserNativeHost,
-    browserNativeStatus: "hidden",
-    browserNativeMessage: null,
+    browserNativeStatus,
+    browserNativeMessage,
     browserSnapshots,
     selectedBrowserTab,
     activeBrowserSnapshot,

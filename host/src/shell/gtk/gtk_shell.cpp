@@ -11,6 +11,9 @@
 #include <webkit2/webkit2.h>
 
 #include "shell/bridge.h"
+#include "shell/child_webviews.h"
+#include "shell/events.h"
+#include "shell/gtk/child_views.h"
 #include "shell/gtk/loop.h"
 
 namespace vantorell::shell::gtk {
@@ -87,7 +90,11 @@ struct Shell : std::enable_shared_from_this<Shell> {
   WebKitWebContext* web_context = nullptr;
   WebKitUserContentManager* content_manager = nullptr;
   GtkWidget* window = nullptr;
+  GtkWidget* overlay = nullptr;  // holds the page and, above it, the child web views
   WebKitWebView* view = nullptr;
+  WebKitWebContext* child_context = nullptr;
+  std::shared_ptr<EventHub> events;
+  std::unique_ptr<ChildWebviews> child_views;
   std::atomic<bool> window_alive{false};
   std::string token;
   BridgeRoutes routes;
@@ -200,7 +207,19 @@ void serve_app_scheme(WebKitURISchemeRequest* request, gpointer data) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   const char* path = webkit_uri_scheme_request_get_path(request);
   std::optional<assets::Response> r;
-  if (uri && origin_of(uri) == config::kAppOrigin) r = assets::serve(shell->context.assets, path ? path : "/");
+  // Only the main page's own view is served, and only to our own pages: a
+  // remote page framed inside it names itself in Origin or Referer.
+  bool from_main = webkit_uri_scheme_request_get_web_view(request) == shell->view;
+  bool from_us = true;
+  if (SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request)) {
+    for (const char* name : {"Origin", "Referer"}) {
+      const char* value = soup_message_headers_get_one(headers, name);
+      if (value && *value && origin_of(value) != config::kAppOrigin) from_us = false;
+    }
+  }
+  if (from_main && from_us && uri && origin_of(uri) == config::kAppOrigin) {
+    r = assets::serve(shell->context.assets, path ? path : "/");
+  }
   if (!r) {
     GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found: %s", path ? path : "");
     webkit_uri_scheme_request_finish_error(request, error);
@@ -311,15 +330,24 @@ void GtkApplication::create_main_window() {
   webkit_settings_set_enable_javascript(settings, TRUE);
   webkit_settings_set_enable_html5_local_storage(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
-  gtk_container_add(GTK_CONTAINER(win), GTK_WIDGET(view));
+  GtkWidget* overlay = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(win), overlay);
+  gtk_widget_show(overlay);
 
   shell_->window = win;
+  shell_->overlay = overlay;
   shell_->view = view;
+  shell_->child_views = std::make_unique<ChildWebviews>(
+      std::make_shared<GtkChildViews>(GTK_OVERLAY(overlay), shell_->child_context), shell_->events,
+      [](std::function<void()> work) { post_to_loop(std::move(work)); });
+  shell_->child_views->add_operations(shell_->routes);
   shell_->window_alive = true;
   g_signal_connect(win, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      auto* shell = static_cast<Shell*>(data);
                      shell->window_alive = false;
                      shell->window = nullptr;
+                     shell->overlay = nullptr;
                      shell->view = nullptr;
                      gtk_main_quit();
                    }),
@@ -374,16 +402,30 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
 
   set_default_icon(context.icon_rgba);
 
+  // Shell events reach the page's callbacks in window "main"'s top frame.
+  Shell* raw = shell.get();
+  shell->events = std::make_shared<EventHub>([raw](const std::string& script) {
+    if (!raw->view) return;
+    webkit_web_view_evaluate_javascript(raw->view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
+  add_event_operations(shell->routes, shell->events);
+
   // Web storage kept between runs, in a folder named by the identifier.
   const std::string& id = context.config->identity.identifier;
   gchar* data_dir = g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
   gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir,
                                                                    "base-cache-directory", cache_dir, nullptr);
-  g_free(data_dir);
-  g_free(cache_dir);
   shell->web_context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
+  // Remote pages of the browser window keep their storage apart from ours.
+  gchar* child_data = g_build_filename(data_dir, "browser", nullptr);
+  gchar* child_cache = g_build_filename(cache_dir, "browser", nullptr);
+  shell->child_context = new_child_context(child_data, child_cache);
+  g_free(child_data);
+  g_free(child_cache);
+  g_free(data_dir);
+  g_free(cache_dir);
 
   const std::string scheme(config::kAppScheme);
   webkit_web_context_register_uri_scheme(shell->web_context, scheme.c_str(), serve_app_scheme, shell.get(),
