@@ -241,8 +241,9 @@ TEST_F(SettingsFile, SavesThatOverlapDoNotShareTheirTemporaryFile) {
   struct Overlapping : FakePlatform {
     bool inside = false;
     std::optional<std::string> nested = "not run";
-    vantorell::platform::Status write_file(const fs::path& path, std::string_view bytes) override {
-      auto written = FakePlatform::write_file(path, bytes);
+    vantorell::platform::Status write_file(const fs::path& path, std::string_view bytes,
+                                           std::optional<std::uint32_t> permissions) override {
+      auto written = FakePlatform::write_file(path, bytes, permissions);
       if (!inside) {
         inside = true;
         nested = save_launcher_cover_monitor("index:1", *this);

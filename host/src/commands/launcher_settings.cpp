@@ -182,7 +182,7 @@ std::optional<bool> bool_of(const std::optional<Value>& v) {
 std::optional<LauncherSettings> read_settings(const platform::Platform& p) {
   const auto path = launcher_settings_path(p);
   if (!path) return std::nullopt;
-  auto text = p.read_text_file(*path);
+  auto text = p.read_text_file(*path, kSettingsFileMaxBytes);
   if (!text.ok()) return std::nullopt;
   return parse_launcher_settings(text.value());
 }
@@ -251,7 +251,7 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
   // A missing file starts from an empty document. One that exists but cannot be
   // taken in whole is never replaced: it holds the launcher's values.
   LauncherSettingsDocument doc;
-  if (auto text = p.read_text_file(*path); text.ok()) {
+  if (auto text = p.read_text_file(*path, kSettingsFileMaxBytes); text.ok()) {
     auto parsed = parse_launcher_settings_document(text.value());
     if (!parsed) return std::string(kSettingsFileInvalid);
     doc = std::move(*parsed);
@@ -265,7 +265,7 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
   // instances must not truncate or rename each other's half-written file.
   fs::path temp = *path;
   temp += "." + unique_suffix() + ".tmp";
-  if (auto written = p.write_file(temp, write_launcher_settings_document(doc)); !written.ok()) {
+  if (auto written = p.write_file(temp, write_launcher_settings_document(doc), std::nullopt); !written.ok()) {
     (void)p.remove_file(temp);
     return written.error().message;
   }
