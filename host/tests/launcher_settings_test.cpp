@@ -235,6 +235,41 @@ TEST_F(SettingsFile, SaveGivesClearErrorsForFoldersAndUnwritablePlaces) {
   EXPECT_EQ(entries(file().parent_path()), std::vector<std::string>{"launcher-settings.json"});
 }
 
+TEST_F(SettingsFile, SaveWritesThroughLinksAndKeepsPermissions) {
+  // The file lives elsewhere (a dotfile folder) and is linked in, relatively.
+  const fs::path real = dir.path() / "dotfiles" / "launcher.json";
+  write_bytes(real, R"({"Language":"fr"})");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  fs::create_directories(file().parent_path());
+  fs::create_symlink(fs::path("..") / ".." / "dotfiles" / "launcher.json", file());
+  EXPECT_EQ(save_launcher_cover_monitor("primary", p), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(read_bytes(real), R"({"Language":"fr","CoverMonitor":"primary"})");
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(entries(real.parent_path()), std::vector<std::string>{"launcher.json"});
+  EXPECT_EQ(load_launcher_cover_monitor(p), "primary");
+
+  // A link to a file not written yet: the file is made where the link points.
+  fs::remove(real);
+  EXPECT_EQ(save_launcher_cover_monitor("index:1", p), std::nullopt);
+  EXPECT_EQ(read_bytes(real), R"({"CoverMonitor":"index:1"})");
+
+  // A second name (hard link) sees the new value too: written in place.
+  fs::remove(file());
+  fs::create_hard_link(real, file());
+  EXPECT_EQ(save_launcher_cover_monitor("primary", p), std::nullopt);
+  EXPECT_EQ(fs::hard_link_count(real), 2u);
+  EXPECT_EQ(read_bytes(real), R"({"CoverMonitor":"primary"})");
+
+  // A loop of links cannot be written through: an error, and nothing changes.
+  fs::remove(file());
+  fs::create_symlink(file(), file());
+  auto error = save_launcher_cover_monitor("primary", p);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("left unchanged"), std::string::npos) << *error;
+  EXPECT_TRUE(fs::is_symlink(file()));
+}
+
 TEST_F(SettingsFile, SavesThatOverlapDoNotShareTheirTemporaryFile) {
   // Another instance saves while this one has written its temporary file but
   // not yet renamed it into place.

@@ -248,10 +248,16 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
   }
   if (auto made = p.create_directories(parent); !made.ok()) return made.error().message;
 
+  // A linked settings file is updated where it lives: replacing the link by a
+  // file of its own would leave the real file, which others read, unchanged.
+  const auto resolved = p.resolve_links(*path);
+  if (!resolved.ok()) return std::string(kSettingsFileUnreadable) + resolved.error().message;
+  const fs::path& file = resolved.value();
+
   // A missing file starts from an empty document. One that exists but cannot be
   // taken in whole is never replaced: it holds the launcher's values.
   LauncherSettingsDocument doc;
-  if (auto text = p.read_text_file(*path, kSettingsFileMaxBytes); text.ok()) {
+  if (auto text = p.read_text_file(file, kSettingsFileMaxBytes); text.ok()) {
     auto parsed = parse_launcher_settings_document(text.value());
     if (!parsed) return std::string(kSettingsFileInvalid);
     doc = std::move(*parsed);
@@ -259,17 +265,32 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
     return std::string(kSettingsFileUnreadable) + text.error().message;
   }
   doc.cover_monitor = std::string(cover_monitor);
+  const std::string bytes = write_launcher_settings_document(doc);
+  const auto existing = p.metadata(file);
+
+  // A file with further names (hard links) is written in place, so that every
+  // name sees the new value; a rename would move this name alone to a new
+  // file. The price is the atomicity below, for this rare case only.
+  if (existing.ok() && existing.value().links > 1) {
+    if (auto written = p.write_file(file, bytes, std::nullopt); !written.ok()) {
+      return written.error().message;
+    }
+    return std::nullopt;
+  }
 
   // Write beside the file, then rename over it: a crash leaves the old file or
   // the new one. Each save has a temporary name of its own, as two running
-  // instances must not truncate or rename each other's half-written file.
-  fs::path temp = *path;
+  // instances must not truncate or rename each other's half-written file. The
+  // new file gets the old one's permission bits (a private file stays private).
+  fs::path temp = file;
   temp += "." + unique_suffix() + ".tmp";
-  if (auto written = p.write_file(temp, write_launcher_settings_document(doc), std::nullopt); !written.ok()) {
+  std::optional<std::uint32_t> permissions;
+  if (existing.ok()) permissions = existing.value().permissions;
+  if (auto written = p.write_file(temp, bytes, permissions); !written.ok()) {
     (void)p.remove_file(temp);
     return written.error().message;
   }
-  if (auto moved = p.rename(temp, *path); !moved.ok()) {
+  if (auto moved = p.rename(temp, file); !moved.ok()) {
     (void)p.remove_file(temp);
     return moved.error().message;
   }

@@ -52,7 +52,8 @@ std::optional<std::string> load_launcher_cover_monitor(
 
 // Replaces the cover monitor in the file, keeping the other fields. Answers
 // none on success, else the Error string. A file that exists but cannot be
-// read or parsed is left untouched and named in the error.
+// read or parsed is left untouched and named in the error. Symbolic links are
+// written through, permission bits and hard links kept.
 std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_monitor,
                                                        platform::Platform& p = platform::native());
 
