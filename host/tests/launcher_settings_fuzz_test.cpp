@@ -43,6 +43,43 @@ std::string random_value(Mutator& m, int depth) {
   }
 }
 
+// Valid JSON may hold a number no double can take (1e999); the DOM reader
+// refuses it. The text with each such number (found by the library's own
+// lexer) written as 0 is what the DOM can judge in its place.
+struct OverflowFinder : nlohmann::json_sax<nlohmann::json> {
+  std::optional<std::size_t> start;
+  std::size_t length = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t end, const std::string& token,
+                   const nlohmann::detail::exception& e) override {
+    if (e.id == 406) {
+      start = end - token.size();
+      length = token.size();
+    }
+    return false;
+  }
+};
+
+std::string without_overflowing_numbers(std::string text) {
+  for (;;) {
+    OverflowFinder finder;
+    nlohmann::json::sax_parse(text, &finder);
+    if (!finder.start) return text;
+    text.replace(*finder.start, finder.length, "0");
+  }
+}
+
 std::optional<std::string> dom_text(const nlohmann::json& j, std::initializer_list<const char*> keys) {
   for (const char* k : keys) {
     auto it = j.find(k);
@@ -66,14 +103,16 @@ TEST(LauncherSettingsFuzz, ReadersAgreeWithTheDomAndTheWriterRoundTrips) {
     const auto doc = parse_launcher_settings_document(text);
 
     // The DOM reader stops at a NUL byte; a raw NUL is never valid JSON.
+    const std::string dom_input =
+        text.find('\0') == std::string::npos ? without_overflowing_numbers(text) : text;
     const bool dom_ok = unicode::is_valid_utf8(text) && !text.starts_with("\xEF\xBB\xBF") &&
-                        text.find('\0') == std::string::npos && nlohmann::json::accept(text);
+                        text.find('\0') == std::string::npos && nlohmann::json::accept(dom_input);
     if (!dom_ok) {
       ASSERT_FALSE(settings) << text;
       ASSERT_FALSE(doc) << text;
       continue;
     }
-    const auto j = nlohmann::json::parse(text);
+    const auto j = nlohmann::json::parse(dom_input);
     if (!j.is_object() && !j.is_array()) {
       ASSERT_FALSE(settings) << text;
       ASSERT_FALSE(doc) << text;

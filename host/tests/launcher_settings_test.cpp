@@ -96,6 +96,20 @@ TEST_F(SettingsFile, LoadsFollowTheFormatRules) {
       {"unknown keys skipped", R"({"x":{"Language":[1,{"a":null}]},"Language":"fr","y":2.5})", "fr",
        none()},
       {"wrong type elsewhere", R"({"Language":"fr","StartAtLogin":"yes"})", "fr", none()},
+      // Valid numbers no double holds are skipped like any other value...
+      {"out-of-range number elsewhere", R"({"Language":"fr","Extra":1e400})", "fr", none()},
+      {"out-of-range in a skipped array", R"({"x":[-1E+400,0.5e-999],"CoverMonitor":"a"})",
+       none(), "a"},
+      {"400-digit integer elsewhere", "{\"x\":" + std::string(400, '9') + ",\"Language\":\"es\"}",
+       "es", none()},
+      {"number text in a string", R"({"CoverMonitor":"1e400 -0"})", none(), "1e400 -0"},
+      // ...while malformed numbers and numbers in fields stay invalid.
+      {"leading zero elsewhere", R"({"Language":"fr","x":01})", none(), none()},
+      {"bare exponent elsewhere", R"({"Language":"fr","x":1e})", none(), none()},
+      {"out-of-range as a field", R"({"Language":1e400})", none(), none()},
+      // Kept as it is: the reader refuses a lone surrogate escape even where
+      // the value is skipped.
+      {"lone surrogate elsewhere", R"({"Language":"fr","x":"\ud800"})", none(), none()},
       {"object value", R"({"Language":{"v":"fr"}})", none(), none()},
       {"bool value", R"({"CoverMonitor":true})", none(), none()},
       {"escaped key", R"({"\u004Canguage":"fr"})", "fr", none()},
@@ -132,6 +146,7 @@ TEST(LauncherSettingsDocumentParse, IsStricterThanTheLoads) {
       {R"(["s",true,null,"m"])", LauncherSettingsDocument{"s", true, std::nullopt, "m"}},
       {R"({"Language":"fr","StartAtLogin":"yes"})", std::nullopt},
       {R"({"StartAtLogin":1})", std::nullopt},
+      {R"({"StartAtLogin":true,"Extra":-1e400})", LauncherSettingsDocument{std::nullopt, true, std::nullopt, std::nullopt}},
       {R"({"Shortcut":true})", std::nullopt},
       {R"({"Shortcut":"a","shortcut":"b"})", std::nullopt},
       {R"({"cover_monitor":"current","Other":[1,2]})", LauncherSettingsDocument{}},

@@ -150,6 +150,77 @@ std::string unique_suffix() {
   return out;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_number_char(char c) {
+  return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The number grammar of JSON, whole token.
+bool is_json_number(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && is_digit(t[i])) ++i;
+    return i > from;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i < t.size() && t[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == t.size();
+}
+
+// The parser refuses a valid number that no double holds (1e400), and it has
+// no way to pass numbers on as text. No field holds a number, so every
+// well-formed number outside strings is read as 0 instead: the document is
+// valid or invalid exactly as before, only such numbers under other keys are
+// now skipped as they should be. A malformed number stays for the parser to refuse.
+std::string with_plain_numbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool in_string = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (in_string) {
+      out += c;
+      ++i;
+      if (c == '\\' && i < text.size()) {
+        out += text[i++];
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '-' || is_digit(c)) {
+      std::size_t end = i;
+      while (end < text.size() && is_number_char(text[end])) ++end;
+      const std::string_view token = text.substr(i, end - i);
+      if (is_json_number(token)) {
+        out += '0';
+      } else {
+        out += token;
+      }
+      i = end;
+    } else {
+      in_string = c == '"';
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
 bool starts_with_bom(std::string_view text) { return text.starts_with("\xEF\xBB\xBF"); }
 
 // Values of the fields, or none for an invalid document.
@@ -163,7 +234,7 @@ std::optional<std::vector<std::optional<Value>>> read_record(std::string_view te
     return std::nullopt;
   }
   RecordReader reader(fields);
-  const bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json,
+  const bool ok = nlohmann::json::sax_parse(with_plain_numbers(text), &reader, nlohmann::json::input_format_t::json,
                                             /*strict=*/true, /*ignore_comments=*/false);
   if (!ok || !reader.complete()) return std::nullopt;
   return reader.values();
