@@ -14,6 +14,13 @@ using vantorell::testing::Mutator;
 
 namespace {
 
+// Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "x" + a temporary string.
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  out.append(text).append("\"");
+  return out;
+}
+
 std::string random_value(Mutator& m, int depth) {
   switch (m.below(depth > 2 ? 5 : 7)) {
     case 0: return "null";
@@ -21,21 +28,25 @@ std::string random_value(Mutator& m, int depth) {
     case 2: return m.pick({"0", "-1", "2.5e3", "18446744073709551616", "1e999"});
     case 3:
     case 4:
-      return "\"" + m.pick({"", "fr", "de", "en", "es", "De", "current", " current\\n",
-                            "primary", "\\u0000\\\"\\\\", "\xC3\xA9\xE2\x80\xA8", "\\ud83d\\ude00",
-                            "\\u3000geom:0:0:1:1"}) + "\"";
+      return json_string(m.pick({"", "fr", "de", "en", "es", "De", "current", " current\\n", "primary",
+                            "\\u0000\\\"\\\\", "\xC3\xA9\xE2\x80\xA8", "\\ud83d\\ude00",
+                            "\\u3000geom:0:0:1:1"}));
     case 5: {
       std::string s = "[";
-      for (std::size_t i = 0, n = m.below(5); i < n; ++i) s += (i ? "," : "") + random_value(m, depth + 1);
+      for (std::size_t i = 0, n = m.below(5); i < n; ++i) {
+        if (i) s += ',';
+        s += random_value(m, depth + 1);
+      }
       return s + "]";
     }
     default: {
       std::string s = "{";
       for (std::size_t i = 0, n = m.below(5); i < n; ++i) {
         s += (i ? "," : "");
-        s += "\"" + m.pick({"Shortcut", "shortcut", "StartAtLogin", "startAtLogin", "Language",
+        s += json_string(m.pick({"Shortcut", "shortcut", "StartAtLogin", "startAtLogin", "Language",
                             "language", "CoverMonitor", "coverMonitor", "cover_monitor", "other",
-                            "LANGUAGE", ""}) + "\":";
+                            "LANGUAGE", ""}));
+        s += ':';
         s += random_value(m, depth + 1);
       }
       return s + "}";
@@ -76,7 +87,11 @@ std::string without_overflowing_numbers(std::string text) {
     OverflowFinder finder;
     nlohmann::json::sax_parse(text, &finder);
     if (!finder.start) return text;
-    text.replace(*finder.start, finder.length, "0");
+    // Rebuilt rather than replaced in place, which GCC 12 at -O3 warns on falsely.
+    std::string next(text, 0, *finder.start);
+    next += '0';
+    next.append(text, *finder.start + finder.length);
+    text = std::move(next);
   }
 }
 

@@ -353,8 +353,9 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
   // the new one. Each save has a temporary name of its own, as two running
   // instances must not truncate or rename each other's half-written file. The
   // new file gets the old one's permission bits (a private file stays private).
-  fs::path temp = file;
-  temp += "." + unique_suffix() + ".tmp";
+  std::string name = file.filename().string();
+  name.append(".").append(unique_suffix()).append(".tmp");
+  const fs::path temp = file.parent_path() / name;
   std::optional<std::uint32_t> permissions;
   if (existing.ok()) permissions = existing.value().permissions;
   if (auto written = p.write_file(temp, bytes, permissions); !written.ok()) {
