@@ -22,21 +22,15 @@ sleep 1
 [ -p "$trigger" ] || fail "the FIFO at the trigger path was taken away"
 rm "$trigger"
 win="$(e2e_window)"
-e2e_write_trigger "$trigger" hide
-e2e_until 10 e2e_state_is "$win" IsUnMapped || fail "\"hide\" after the FIFO did not unmap the window"
 # The cover monitor is read from the settings FIFO: none, so the primary monitor.
-e2e_write_trigger "$trigger" show
-e2e_until 10 e2e_window_viewable || fail "\"show\" after the FIFO did not map the window"
+e2e_hide_then_show "$win"
 e2e_until 5 e2e_geometry_is "$win" "0 0 $E2E_WIDTH $E2E_HEIGHT" ||
   fail "after show the window is at $(e2e_geometry "$win")"
 ok "after a FIFO at the trigger path, real \"hide\" and \"show\" files are taken"
 
 rm "$settings"
 printf '{"Language":"fr"}' >"$settings"
-e2e_write_trigger "$trigger" hide
-e2e_until 10 e2e_state_is "$win" IsUnMapped || fail "\"hide\" did not unmap the window"
-e2e_write_trigger "$trigger" show
-e2e_until 10 e2e_window_viewable || fail "\"show\" did not map the window"
+e2e_hide_then_show "$win"
 e2e_until 20 e2e_pixel_is "$x" "$y" "0 0 255" || fail "the page did not get \"fr\" once the FIFO was gone"
 ok "with a real settings file in its place the page gets \"fr\""
 kill -0 "$APP_PID" || fail "the program ended"
