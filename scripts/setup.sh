@@ -32,7 +32,10 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$want" ]; then
 fi
 npm run --silent build
 
+# The optimised build a user runs; the test script builds the same one with
+# warnings fatal (VANTORELL_WERROR=ON).
 if [ -f "$root/host/CMakeLists.txt" ]; then
-  cmake -S "$root/host" -B "$root/build/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root/host" -B "$root/build/host" -DCMAKE_BUILD_TYPE=Release \
+    -DVANTORELL_WERROR="${VANTORELL_WERROR:-OFF}" >/dev/null
   cmake --build "$root/build/host" -j"$(nproc)"
 fi

@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test of the page and the host; fails when any suite fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+# The Release build that users run, with every compiler warning an error.
+VANTORELL_WERROR=ON bash "$root/scripts/setup.sh"
 
 failed=()
 suite() {

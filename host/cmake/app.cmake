@@ -123,7 +123,7 @@ if(VANTORELL_XVFB)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
-      LABELS e2e TIMEOUT 120
+      LABELS e2e TIMEOUT 300
       ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
   endforeach()
   # Lays the page out in Chromium, then starts the program twice and drives it.

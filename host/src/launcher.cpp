@@ -19,6 +19,11 @@ bool try_start_launcher(const fs::path& executable, const fs::path& candidate,
   // path::compare goes component by component, so "a//b" equals "a/b".
   if (executable.compare(candidate) == 0) return false;
   if (!p.metadata(candidate).ok()) return false;
+  // A link (symbolic or hard) to the program is the program too: starting it
+  // would start this program again, and that one its own copy, without end.
+  auto own = p.identity(executable);
+  auto other = p.identity(candidate);
+  if (own.ok() && other.ok() && own.value() == other.value()) return false;
   return p.start_process(candidate).ok();
 }
 

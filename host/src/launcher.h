@@ -12,7 +12,8 @@ namespace vantorell {
 bool hand_off_to_launcher(const std::filesystem::path& executable,
                           platform::Platform& p = platform::native());
 
-// Starts one candidate unless it is the executable itself or is not there.
+// Starts one candidate unless it is the executable itself (by path, or as the
+// same file reached through a link) or is not there.
 bool try_start_launcher(const std::filesystem::path& executable,
                         const std::filesystem::path& candidate,
                         platform::Platform& p = platform::native());

@@ -87,12 +87,20 @@ LaunchMode decide_launch(const std::vector<std::string>& args, const LaunchSteps
 
 void start_trigger_poller(const shell::AppHandle& app) {
   std::thread([app] {
-    TriggerActions actions;
-    actions.present = [app](const std::optional<std::string>& target) {
-      (void)commands::present_window_on_monitor(*app, target);
-    };
-    actions.hide = [app] { (void)commands::hide_main_window(*app); };
-    run_trigger_poller(actions);
+    // The poller drops a failing cycle itself; this is the last guard, as an
+    // exception that leaves a thread ends the program.
+    for (;;) {
+      try {
+        TriggerActions actions;
+        actions.present = [app](const std::optional<std::string>& target) {
+          (void)commands::present_window_on_monitor(*app, target);
+        };
+        actions.hide = [app] { (void)commands::hide_main_window(*app); };
+        run_trigger_poller(actions);
+      } catch (...) {
+        std::this_thread::sleep_for(kTriggerPollPause);
+      }
+    }
   }).detach();
 }
 

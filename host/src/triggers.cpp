@@ -34,7 +34,7 @@ std::optional<std::string> poll_command_trigger(platform::Platform& p) {
   const fs::path folder = p.temp_dir();
   const fs::path path = folder / kCommandTriggerName;
   if (!may_take(p, folder, path)) return std::nullopt;
-  auto text = p.read_text_file(path);
+  auto text = p.read_text_file(path, kCommandTriggerMaxBytes);
   if (!text.ok()) return std::nullopt;
   (void)p.remove_file(path);
   const std::string_view word = unicode::trim_white_space(text.value());
@@ -51,12 +51,16 @@ std::optional<std::string> poll_command_trigger(platform::Platform& p) {
 void run_trigger_poller(const TriggerActions& actions, platform::Platform& p,
                         const PollerControl& control) {
   for (;;) {
-    const auto command = poll_command_trigger(p);
-    if (command == "show") {
-      // Read afresh each time: the launcher may have moved the cover monitor.
-      if (actions.present) actions.present(load_launcher_cover_monitor(p));
-    } else if (command == "hide") {
-      if (actions.hide) actions.hide();
+    try {
+      const auto command = poll_command_trigger(p);
+      if (command == "show") {
+        // Read afresh each time: the launcher may have moved the cover monitor.
+        if (actions.present) actions.present(load_launcher_cover_monitor(p));
+      } else if (command == "hide") {
+        if (actions.hide) actions.hide();
+      }
+    } catch (...) {
+      // Out of memory or a failing system call: this cycle is lost, the thread goes on.
     }
     if (control.sleep) {
       control.sleep(kTriggerPollPause);

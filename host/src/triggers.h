@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,13 +16,16 @@ namespace vantorell {
 inline constexpr std::string_view kLaunchTriggerName = "mirefold-launch.trigger";
 inline constexpr std::string_view kCommandTriggerName = "mirefold-command.trigger";
 inline constexpr std::chrono::milliseconds kTriggerPollPause{200};
+// A command word is a few bytes; a bigger file cannot be one and is never read
+// (it stays, like any file that cannot be read, at the cost of one look per cycle).
+inline constexpr std::size_t kCommandTriggerMaxBytes = 4096;
 
 // True when the launch trigger file is there (any kind of entry); it has then
 // been deleted as far as deleting worked. Its content is never read.
 bool take_launch_trigger(platform::Platform& p = platform::native());
 
 // "show", "hide" or none. A file that was read is deleted whatever it held; one
-// that cannot be read (or is not UTF-8) stays for the next cycle.
+// that cannot be read (not UTF-8, too big, no regular file) stays for the next cycle.
 std::optional<std::string> poll_command_trigger(platform::Platform& p = platform::native());
 
 // What the poller does with a command. `present` gets the cover monitor from
@@ -37,7 +41,8 @@ struct PollerControl {
   std::function<bool()> stop;
 };
 
-// One check at once, then one after every 200 ms pause, for the life of the process.
+// One check at once, then one after every 200 ms pause, for the life of the
+// process. A cycle that throws is dropped like any other failure.
 void run_trigger_poller(const TriggerActions& actions, platform::Platform& p = platform::native(),
                         const PollerControl& control = {});
 

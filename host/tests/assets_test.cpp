@@ -19,7 +19,8 @@ TEST(EmbeddedAssets, EveryFileOfTheBuiltPageIsStoredAndDecompressesByteForByte) 
   const fs::path dist = VANTORELL_DIST_DIR;
   std::set<std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(dist)) {
-    if (e.is_regular_file()) files.insert("/" + fs::relative(e.path(), dist).generic_string());
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "/" + a temporary string.
+    if (e.is_regular_file()) files.insert(std::string("/").append(fs::relative(e.path(), dist).generic_string()));
   }
   EmbeddedAssets table = embedded();
   std::set<std::string> keys;

@@ -54,6 +54,22 @@ TEST(Bridge, RoutesCommandsAndAnswersOnce) {
   EXPECT_EQ(h.send(R"({"args":{}})")["ok"], false);
 }
 
+TEST(Bridge, RefusesCallsThatNestTooDeepAndGoesOn) {
+  Harness h;
+  // The message object is the first level, the arguments' arrays the rest.
+  auto nested = [](std::size_t levels) {
+    return R"({"cmd":"echo","args":{"a":)" + std::string(levels - 2, '[') + std::string(levels - 2, ']') +
+           "}}";
+  };
+  EXPECT_EQ(h.send(nested(kMaxCallDepth))["ok"], true);
+  for (std::size_t levels : {kMaxCallDepth + 1, std::size_t{100'000}}) {
+    const Json refused{{"ok", false}, {"error", kCallTooDeep}};
+    EXPECT_EQ(h.send(nested(levels)), refused) << levels;
+  }
+  EXPECT_EQ(h.send(R"({"cmd":"echo","args":{"a":1}})")["value"], Json::parse(R"({"a":1})"));
+  EXPECT_EQ(h.seen, (std::vector<std::string>{"echo", "echo"}));
+}
+
 TEST(Bridge, SenderCheckRunsNothingForOtherPages) {
   for (const Caller& c : {Caller{"main", false, "vantorell://localhost"}, Caller{"main", true, "https://example.com"},
                           Caller{"browser-tab-web-1", true, "vantorell://localhost"}, Caller{"main", true, ""}}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -173,6 +174,41 @@ TEST_F(Dispatch, LauncherSettingsCommands) {
   p.vars.erase("APPDATA");
   EXPECT_EQ(run("save_launcher_cover_monitor", {{"coverMonitor", "primary"}}),
             (std::pair<bool, Json>{false, "Launcher settings path not available."}));
+}
+
+TEST_F(Dispatch, SettingsCommandsAnswerWhateverStandsAtTheSettingsPath) {
+  const std::size_t resident_before = vantorell::testing::resident_bytes();
+  for (const auto& entry : vantorell::testing::hostile_entries()) {
+    fs::create_directories(settings().parent_path());
+    entry.make(settings());
+    const auto kind = fs::symlink_status(settings()).type();
+    // Each call is answered at once: none for the loads, an error for the save,
+    // which leaves the entry as it was.
+    std::pair<bool, Json> language, cover, save;
+    EXPECT_TRUE(vantorell::testing::returns_within(
+        std::chrono::seconds(20),
+        [&] {
+          language = run("load_launcher_language");
+          cover = run("load_launcher_cover_monitor");
+          save = run("save_launcher_cover_monitor", {{"coverMonitor", "primary"}});
+        },
+        [&] { vantorell::testing::release_fifo_reader(settings()); }))
+        << entry.name << " held the event loop";
+    EXPECT_EQ(language, ok(nullptr)) << entry.name;
+    EXPECT_EQ(cover, ok(nullptr)) << entry.name;
+    EXPECT_FALSE(save.first) << entry.name;
+    EXPECT_NE(save.second.get<std::string>().find("left unchanged"), std::string::npos) << save.second;
+    EXPECT_EQ(fs::symlink_status(settings()).type(), kind) << entry.name;
+
+    fs::remove(settings());
+    write_bytes(settings(), R"({"Language":"de"})");
+    EXPECT_EQ(run("load_launcher_language"), ok("de")) << entry.name;
+    fs::remove(settings());
+  }
+  const std::size_t resident_after = vantorell::testing::resident_bytes();
+  std::printf("resident memory: %zu KiB before, %zu KiB after\n", resident_before / 1024,
+              resident_after / 1024);
+  EXPECT_LT(resident_after, resident_before + (16u << 20));
 }
 
 TEST_F(Dispatch, SnapshotAnswersFromAWorkerThread) {

@@ -96,6 +96,20 @@ TEST_F(SettingsFile, LoadsFollowTheFormatRules) {
       {"unknown keys skipped", R"({"x":{"Language":[1,{"a":null}]},"Language":"fr","y":2.5})", "fr",
        none()},
       {"wrong type elsewhere", R"({"Language":"fr","StartAtLogin":"yes"})", "fr", none()},
+      // Valid numbers no double holds are skipped like any other value...
+      {"out-of-range number elsewhere", R"({"Language":"fr","Extra":1e400})", "fr", none()},
+      {"out-of-range in a skipped array", R"({"x":[-1E+400,0.5e-999],"CoverMonitor":"a"})",
+       none(), "a"},
+      {"400-digit integer elsewhere", "{\"x\":" + std::string(400, '9') + ",\"Language\":\"es\"}",
+       "es", none()},
+      {"number text in a string", R"({"CoverMonitor":"1e400 -0"})", none(), "1e400 -0"},
+      // ...while malformed numbers and numbers in fields stay invalid.
+      {"leading zero elsewhere", R"({"Language":"fr","x":01})", none(), none()},
+      {"bare exponent elsewhere", R"({"Language":"fr","x":1e})", none(), none()},
+      {"out-of-range as a field", R"({"Language":1e400})", none(), none()},
+      // Kept as it is: the reader refuses a lone surrogate escape even where
+      // the value is skipped.
+      {"lone surrogate elsewhere", R"({"Language":"fr","x":"\ud800"})", none(), none()},
       {"object value", R"({"Language":{"v":"fr"}})", none(), none()},
       {"bool value", R"({"CoverMonitor":true})", none(), none()},
       {"escaped key", R"({"\u004Canguage":"fr"})", "fr", none()},
@@ -132,6 +146,7 @@ TEST(LauncherSettingsDocumentParse, IsStricterThanTheLoads) {
       {R"(["s",true,null,"m"])", LauncherSettingsDocument{"s", true, std::nullopt, "m"}},
       {R"({"Language":"fr","StartAtLogin":"yes"})", std::nullopt},
       {R"({"StartAtLogin":1})", std::nullopt},
+      {R"({"StartAtLogin":true,"Extra":-1e400})", LauncherSettingsDocument{std::nullopt, true, std::nullopt, std::nullopt}},
       {R"({"Shortcut":true})", std::nullopt},
       {R"({"Shortcut":"a","shortcut":"b"})", std::nullopt},
       {R"({"cover_monitor":"current","Other":[1,2]})", LauncherSettingsDocument{}},
@@ -235,14 +250,50 @@ TEST_F(SettingsFile, SaveGivesClearErrorsForFoldersAndUnwritablePlaces) {
   EXPECT_EQ(entries(file().parent_path()), std::vector<std::string>{"launcher-settings.json"});
 }
 
+TEST_F(SettingsFile, SaveWritesThroughLinksAndKeepsPermissions) {
+  // The file lives elsewhere (a dotfile folder) and is linked in, relatively.
+  const fs::path real = dir.path() / "dotfiles" / "launcher.json";
+  write_bytes(real, R"({"Language":"fr"})");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  fs::create_directories(file().parent_path());
+  fs::create_symlink(fs::path("..") / ".." / "dotfiles" / "launcher.json", file());
+  EXPECT_EQ(save_launcher_cover_monitor("primary", p), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(read_bytes(real), R"({"Language":"fr","CoverMonitor":"primary"})");
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(entries(real.parent_path()), std::vector<std::string>{"launcher.json"});
+  EXPECT_EQ(load_launcher_cover_monitor(p), "primary");
+
+  // A link to a file not written yet: the file is made where the link points.
+  fs::remove(real);
+  EXPECT_EQ(save_launcher_cover_monitor("index:1", p), std::nullopt);
+  EXPECT_EQ(read_bytes(real), R"({"CoverMonitor":"index:1"})");
+
+  // A second name (hard link) sees the new value too: written in place.
+  fs::remove(file());
+  fs::create_hard_link(real, file());
+  EXPECT_EQ(save_launcher_cover_monitor("primary", p), std::nullopt);
+  EXPECT_EQ(fs::hard_link_count(real), 2u);
+  EXPECT_EQ(read_bytes(real), R"({"CoverMonitor":"primary"})");
+
+  // A loop of links cannot be written through: an error, and nothing changes.
+  fs::remove(file());
+  fs::create_symlink(file(), file());
+  auto error = save_launcher_cover_monitor("primary", p);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("left unchanged"), std::string::npos) << *error;
+  EXPECT_TRUE(fs::is_symlink(file()));
+}
+
 TEST_F(SettingsFile, SavesThatOverlapDoNotShareTheirTemporaryFile) {
   // Another instance saves while this one has written its temporary file but
   // not yet renamed it into place.
   struct Overlapping : FakePlatform {
     bool inside = false;
     std::optional<std::string> nested = "not run";
-    vantorell::platform::Status write_file(const fs::path& path, std::string_view bytes) override {
-      auto written = FakePlatform::write_file(path, bytes);
+    vantorell::platform::Status write_file(const fs::path& path, std::string_view bytes,
+                                           std::optional<std::uint32_t> permissions) override {
+      auto written = FakePlatform::write_file(path, bytes, permissions);
       if (!inside) {
         inside = true;
         nested = save_launcher_cover_monitor("index:1", *this);

@@ -75,6 +75,26 @@ TEST_F(Launcher, NeverStartsItself) {
   EXPECT_EQ(p.started, std::vector<fs::path>{other});
 }
 
+TEST_F(Launcher, ALinkToTheProgramIsTheProgramAndIsSkipped) {
+  // Started, a link back at the program would start this program again.
+  install(exe());
+  fs::create_directories((bin() / kSub1).parent_path());
+  fs::create_symlink(exe(), bin() / kSub1);
+  const auto next = install(bin() / kSub2);
+  EXPECT_TRUE(hand_off_to_launcher(exe(), p));
+  EXPECT_EQ(p.started, std::vector<fs::path>{next});
+
+  // A hard link, and a symbolic link reached through a linked folder, alike.
+  fs::remove(next);
+  fs::create_hard_link(exe(), next);
+  fs::create_directories(bin().parent_path() / "resources");
+  fs::create_directory_symlink(bin() / "installer-resources",
+                               bin().parent_path() / "resources" / "installer-resources");
+  p.started.clear();
+  EXPECT_FALSE(hand_off_to_launcher(exe(), p));
+  EXPECT_TRUE(p.started.empty());
+}
+
 TEST_F(Launcher, FiveFoldersUpIsFoundSixIsNot) {
   const fs::path five_up = bin().parent_path().parent_path().parent_path().parent_path().parent_path();
   install(five_up.parent_path() / kSub1);  // six up

@@ -52,16 +52,45 @@ TEST(Files, ReadChecksUtf8AndReportsSystemErrors) {
   LinuxPlatform p;
   write_bytes(dir.path() / "ok", "h\xC3\xA9");
   write_bytes(dir.path() / "bad", "\xFF\xFE");
-  EXPECT_EQ(p.read_text_file(dir.path() / "ok").value(), "h\xC3\xA9");
-  auto bad = p.read_text_file(dir.path() / "bad");
+  EXPECT_EQ(p.read_text_file(dir.path() / "ok", 1024).value(), "h\xC3\xA9");
+  auto bad = p.read_text_file(dir.path() / "bad", 1024);
   ASSERT_FALSE(bad.ok());
   EXPECT_EQ(bad.error().message, "stream did not contain valid UTF-8");
-  auto missing = p.read_text_file(dir.path() / "missing");
+  auto missing = p.read_text_file(dir.path() / "missing", 1024);
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "No such file or directory");
-  auto folder = p.read_text_file(dir.path());
+  auto folder = p.read_text_file(dir.path(), 1024);
   ASSERT_FALSE(folder.ok());
   EXPECT_EQ(folder.error().message, "Is a directory");
+}
+
+TEST(Files, ReadTakesOnlyRegularFilesWithinTheBound) {
+  TempDir dir;
+  LinuxPlatform p;
+  const std::pair<const char*, const char*> refusals[] = {
+      {"FIFO", "Not a regular file"},
+      {"symbolic link to /dev/zero", "Not a regular file"},
+      {"1 GiB sparse file", "File too large"},
+      {"64 MiB file ending in an invalid byte", "File too large"},
+      {"folder", "Is a directory"},
+  };
+  const auto& entries = vantorell::testing::hostile_entries();
+  ASSERT_EQ(entries.size(), std::size(refusals));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto at = dir.path() / std::to_string(i);
+    entries[i].make(at);
+    ASSERT_STREQ(entries[i].name, refusals[i].first);
+    auto read = p.read_text_file(at, 4096);  // a FIFO would wait here for a writer
+    ASSERT_FALSE(read.ok()) << entries[i].name;
+    EXPECT_EQ(read.error().message, refusals[i].second) << entries[i].name;
+  }
+  // Up to the bound is read, through a symbolic link too; one byte more is not.
+  write_bytes(dir.path() / "full", std::string(4096, 'a'));
+  fs::create_symlink(dir.path() / "full", dir.path() / "link");
+  EXPECT_EQ(p.read_text_file(dir.path() / "link", 4096).value().size(), 4096u);
+  EXPECT_EQ(p.read_text_file(dir.path() / "full", 4095).error().message, "File too large");
+  // A file that reports no size (as /proc does) is bounded all the same.
+  EXPECT_EQ(p.read_text_file("/proc/self/status", 16).error().message, "File too large");
 }
 
 TEST(Files, WriteRenameRemoveAndMetadata) {
@@ -70,9 +99,9 @@ TEST(Files, WriteRenameRemoveAndMetadata) {
   const auto a = dir.path() / "sub" / "deeper";
   ASSERT_TRUE(p.create_directories(a).ok());
   ASSERT_TRUE(p.create_directories(a).ok());  // already there
-  ASSERT_TRUE(p.write_file(a / "f", "one").ok());
-  ASSERT_TRUE(p.write_file(a / "f", "1").ok());  // truncates
-  EXPECT_EQ(p.read_text_file(a / "f").value(), "1");
+  ASSERT_TRUE(p.write_file(a / "f", "one", std::nullopt).ok());
+  ASSERT_TRUE(p.write_file(a / "f", "1", std::nullopt).ok());  // truncates
+  EXPECT_EQ(p.read_text_file(a / "f", 1024).value(), "1");
   ASSERT_TRUE(p.rename(a / "f", a / "g").ok());
   auto m = p.metadata(a / "g");
   ASSERT_TRUE(m.ok());

@@ -3,6 +3,8 @@
 // (tests run as root in CI, where permission bits stop nothing).
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +31,31 @@ class TempDir {
 void write_bytes(const std::filesystem::path& p, std::string_view bytes);
 std::string read_bytes(const std::filesystem::path& p);
 
+// What a careless or hostile neighbour may leave at a path the host reads: a
+// FIFO (opening it to read waits for a writer), a link to an endless device, a
+// sparse file far larger than any real one, one too big that ends in a byte
+// that is no UTF-8, a folder. Each is made for real.
+struct HostileEntry {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+const std::vector<HostileEntry>& hostile_entries();
+
+// Runs `work` on a thread of its own. When it has not returned within the
+// deadline, `release` is called to unblock it (say, by opening the FIFO it
+// waits on) and the answer is false.
+bool returns_within(std::chrono::seconds deadline, const std::function<void()>& work,
+                    const std::function<void()>& release);
+
+// Opens the FIFO for writing without waiting, which releases a reader blocked
+// in opening it; the writer end is closed again at once.
+void release_fifo_reader(const std::filesystem::path& fifo);
+
+// Resident memory of this process and the bytes it has read through system
+// calls so far (from /proc/self).
+std::size_t resident_bytes();
+std::size_t bytes_read_so_far();
+
 class FakePlatform : public platform::LinuxPlatform {
  public:
   std::map<std::string, std::string, std::less<>> vars;
@@ -42,7 +69,8 @@ class FakePlatform : public platform::LinuxPlatform {
 
   std::optional<std::string> env(std::string_view name) const override;
   std::filesystem::path temp_dir() const override { return temp; }
-  platform::Status write_file(const std::filesystem::path& path, std::string_view bytes) override;
+  platform::Status write_file(const std::filesystem::path& path, std::string_view bytes,
+                              std::optional<std::uint32_t> permissions) override;
   platform::Status remove_file(const std::filesystem::path& path) override;
   platform::Status rename(const std::filesystem::path& from,
                           const std::filesystem::path& to) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <new>
 #include <vector>
 
 #include "test_support.h"
@@ -148,4 +150,62 @@ TEST_F(Triggers, PollerPausesAfterEveryCycleAndReadsTheCoverMonitorAfresh) {
   ASSERT_EQ(sleeps.size(), steps.size());
   for (auto d : sleeps) EXPECT_EQ(d, std::chrono::nanoseconds(200'000'000));
   EXPECT_FALSE(fs::exists(command_file()));
+}
+
+TEST_F(Triggers, HostileEntriesNeitherBlockNorCostAndShowIsTakenAfterEach) {
+  using vantorell::testing::bytes_read_so_far;
+  using vantorell::testing::resident_bytes;
+  int shows = 0;
+  TriggerActions actions{[&](const std::optional<std::string>&) { ++shows; }, [] {}};
+  const std::size_t resident_before = resident_bytes();
+  for (const auto& entry : vantorell::testing::hostile_entries()) {
+    entry.make(command_file());
+    // Five cycles with the entry standing there: no command, no wait, and no
+    // read beyond the bound (an unreadable entry stays and is looked at again).
+    int cycles = 0;
+    const PollerControl five{[](std::chrono::nanoseconds) {}, [&] { return ++cycles == 5; }};
+    const std::size_t read_before = bytes_read_so_far();
+    EXPECT_TRUE(vantorell::testing::returns_within(
+        std::chrono::seconds(20), [&] { run_trigger_poller(actions, p, five); },
+        [&] { vantorell::testing::release_fifo_reader(command_file()); }))
+        << entry.name << " held the poller";
+    const std::size_t read = bytes_read_so_far() - read_before;
+    std::printf("%s: %zu bytes read in 5 cycles\n", entry.name, read);
+    EXPECT_LE(read, 5 * kCommandTriggerMaxBytes) << entry.name;
+    EXPECT_EQ(shows, 0) << entry.name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(command_file()))) << entry.name;
+
+    // Gone again, a real "show" is taken at the next check.
+    fs::remove(command_file());
+    write_bytes(command_file(), "show");
+    int once = 0;
+    run_trigger_poller(actions, p, {[](std::chrono::nanoseconds) {}, [&] { return ++once == 1; }});
+    EXPECT_EQ(shows, 1) << entry.name;
+    EXPECT_FALSE(fs::exists(command_file())) << entry.name;
+    shows = 0;
+  }
+  const std::size_t resident_after = resident_bytes();
+  std::printf("resident memory: %zu KiB before, %zu KiB after\n", resident_before / 1024,
+              resident_after / 1024);
+  EXPECT_LT(resident_after, resident_before + (16u << 20));
+}
+
+TEST_F(Triggers, ACycleThatThrowsIsDroppedAndThePollerGoesOn) {
+  int calls = 0;
+  int shows = 0;
+  TriggerActions actions{[&](const std::optional<std::string>&) {
+                           if (++calls == 1) throw std::bad_alloc();
+                           ++shows;
+                         },
+                         [] {}};
+  int cycles = 0;
+  const PollerControl control{[](std::chrono::nanoseconds) {}, [&] {
+                                if (++cycles == 3) return true;
+                                write_bytes(command_file(), "show");
+                                return false;
+                              }};
+  write_bytes(command_file(), "show");
+  run_trigger_poller(actions, p, control);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(shows, 2);
 }

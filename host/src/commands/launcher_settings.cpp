@@ -150,6 +150,77 @@ std::string unique_suffix() {
   return out;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_number_char(char c) {
+  return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The number grammar of JSON, whole token.
+bool is_json_number(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && is_digit(t[i])) ++i;
+    return i > from;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i < t.size() && t[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == t.size();
+}
+
+// The parser refuses a valid number that no double holds (1e400), and it has
+// no way to pass numbers on as text. No field holds a number, so every
+// well-formed number outside strings is read as 0 instead: the document is
+// valid or invalid exactly as before, only such numbers under other keys are
+// now skipped as they should be. A malformed number stays for the parser to refuse.
+std::string with_plain_numbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool in_string = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (in_string) {
+      out += c;
+      ++i;
+      if (c == '\\' && i < text.size()) {
+        out += text[i++];
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '-' || is_digit(c)) {
+      std::size_t end = i;
+      while (end < text.size() && is_number_char(text[end])) ++end;
+      const std::string_view token = text.substr(i, end - i);
+      if (is_json_number(token)) {
+        out += '0';
+      } else {
+        out += token;
+      }
+      i = end;
+    } else {
+      in_string = c == '"';
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
 bool starts_with_bom(std::string_view text) { return text.starts_with("\xEF\xBB\xBF"); }
 
 // Values of the fields, or none for an invalid document.
@@ -163,7 +234,7 @@ std::optional<std::vector<std::optional<Value>>> read_record(std::string_view te
     return std::nullopt;
   }
   RecordReader reader(fields);
-  const bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json,
+  const bool ok = nlohmann::json::sax_parse(with_plain_numbers(text), &reader, nlohmann::json::input_format_t::json,
                                             /*strict=*/true, /*ignore_comments=*/false);
   if (!ok || !reader.complete()) return std::nullopt;
   return reader.values();
@@ -182,7 +253,7 @@ std::optional<bool> bool_of(const std::optional<Value>& v) {
 std::optional<LauncherSettings> read_settings(const platform::Platform& p) {
   const auto path = launcher_settings_path(p);
   if (!path) return std::nullopt;
-  auto text = p.read_text_file(*path);
+  auto text = p.read_text_file(*path, kSettingsFileMaxBytes);
   if (!text.ok()) return std::nullopt;
   return parse_launcher_settings(text.value());
 }
@@ -248,10 +319,16 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
   }
   if (auto made = p.create_directories(parent); !made.ok()) return made.error().message;
 
+  // A linked settings file is updated where it lives: replacing the link by a
+  // file of its own would leave the real file, which others read, unchanged.
+  const auto resolved = p.resolve_links(*path);
+  if (!resolved.ok()) return std::string(kSettingsFileUnreadable) + resolved.error().message;
+  const fs::path& file = resolved.value();
+
   // A missing file starts from an empty document. One that exists but cannot be
   // taken in whole is never replaced: it holds the launcher's values.
   LauncherSettingsDocument doc;
-  if (auto text = p.read_text_file(*path); text.ok()) {
+  if (auto text = p.read_text_file(file, kSettingsFileMaxBytes); text.ok()) {
     auto parsed = parse_launcher_settings_document(text.value());
     if (!parsed) return std::string(kSettingsFileInvalid);
     doc = std::move(*parsed);
@@ -259,17 +336,33 @@ std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_mo
     return std::string(kSettingsFileUnreadable) + text.error().message;
   }
   doc.cover_monitor = std::string(cover_monitor);
+  const std::string bytes = write_launcher_settings_document(doc);
+  const auto existing = p.metadata(file);
+
+  // A file with further names (hard links) is written in place, so that every
+  // name sees the new value; a rename would move this name alone to a new
+  // file. The price is the atomicity below, for this rare case only.
+  if (existing.ok() && existing.value().links > 1) {
+    if (auto written = p.write_file(file, bytes, std::nullopt); !written.ok()) {
+      return written.error().message;
+    }
+    return std::nullopt;
+  }
 
   // Write beside the file, then rename over it: a crash leaves the old file or
   // the new one. Each save has a temporary name of its own, as two running
-  // instances must not truncate or rename each other's half-written file.
-  fs::path temp = *path;
-  temp += "." + unique_suffix() + ".tmp";
-  if (auto written = p.write_file(temp, write_launcher_settings_document(doc)); !written.ok()) {
+  // instances must not truncate or rename each other's half-written file. The
+  // new file gets the old one's permission bits (a private file stays private).
+  std::string name = file.filename().string();
+  name.append(".").append(unique_suffix()).append(".tmp");
+  const fs::path temp = file.parent_path() / name;
+  std::optional<std::uint32_t> permissions;
+  if (existing.ok()) permissions = existing.value().permissions;
+  if (auto written = p.write_file(temp, bytes, permissions); !written.ok()) {
     (void)p.remove_file(temp);
     return written.error().message;
   }
-  if (auto moved = p.rename(temp, *path); !moved.ok()) {
+  if (auto moved = p.rename(temp, file); !moved.ok()) {
     (void)p.remove_file(temp);
     return moved.error().message;
   }

@@ -3,6 +3,7 @@
 // is written back into it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,9 +52,17 @@ std::optional<std::string> load_launcher_cover_monitor(
 
 // Replaces the cover monitor in the file, keeping the other fields. Answers
 // none on success, else the Error string. A file that exists but cannot be
-// read or parsed is left untouched and named in the error.
+// read or parsed is left untouched and named in the error. Symbolic links are
+// written through, permission bits and hard links kept.
 std::optional<std::string> save_launcher_cover_monitor(std::string_view cover_monitor,
                                                        platform::Platform& p = platform::native());
+
+// The launcher writes four short fields, some hundred bytes. A file above this
+// is taken as one that cannot be read (no value; the save leaves it alone);
+// the bound keeps each read, on every "show" and page query, to a few
+// milliseconds and megabytes whatever is put there, and still lets a
+// future launcher add generous keys of its own.
+inline constexpr std::size_t kSettingsFileMaxBytes = 4u * 1024u * 1024u;
 
 inline constexpr std::string_view kSettingsPathUnavailable = "Launcher settings path not available.";
 inline constexpr std::string_view kSettingsParentUnavailable =

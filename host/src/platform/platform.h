@@ -5,6 +5,8 @@
 // host/tests/test_support.h). `native()` is the platform of this build.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,6 +55,18 @@ struct Metadata {
   // Users other than the owner may create or delete entries in it (for a
   // folder) or change it (for a file).
   bool writable_by_others = false;
+  // Names the entry has in the file system (hard links).
+  std::uint64_t links = 1;
+  // Its permission bits (rwx for owner, group and others, and the special bits).
+  std::uint32_t permissions = 0;
+};
+
+// Which file a path ends at: the same pair means the same file, whatever the
+// names and links on the way.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
 };
 
 class Platform {
@@ -68,18 +82,33 @@ class Platform {
   // The current user's temporary folder, asked afresh on every call.
   virtual std::filesystem::path temp_dir() const = 0;
 
-  // The whole file as text; an error when it cannot be read or is not valid
-  // UTF-8. Other programs may read, write or delete it meanwhile.
-  virtual Result<std::string> read_text_file(const std::filesystem::path& path) const = 0;
+  // The whole file as text; an error when it cannot be read, is not valid
+  // UTF-8, is no regular file (a folder, a pipe, a device: never waited on)
+  // or holds more than `max_bytes`, in which case at most that much is read.
+  // Symbolic links are followed. Other programs may read, write or delete it
+  // meanwhile.
+  virtual Result<std::string> read_text_file(const std::filesystem::path& path,
+                                             std::size_t max_bytes) const = 0;
 
-  // Afterwards the file holds exactly `bytes`; created when missing.
-  virtual Status write_file(const std::filesystem::path& path, std::string_view bytes) = 0;
+  // Afterwards the regular file holds exactly `bytes`; created when missing,
+  // with `permissions` when given, else the system's default for new files.
+  // An existing file keeps its identity (it is written in place). Anything
+  // but a regular file is refused without waiting on it.
+  virtual Status write_file(const std::filesystem::path& path, std::string_view bytes,
+                            std::optional<std::uint32_t> permissions) = 0;
 
   // Creates the folder and every missing ancestor; success when it exists.
   virtual Status create_directories(const std::filesystem::path& path) = 0;
 
   // The entry itself, a symbolic link not followed.
   virtual Result<Metadata> metadata(const std::filesystem::path& path) const = 0;
+
+  // The path where the chain of symbolic links starting at `path` ends (the
+  // path itself when it is no link). The last target need not exist yet.
+  virtual Result<std::filesystem::path> resolve_links(const std::filesystem::path& path) const = 0;
+
+  // The file the path names, symbolic links followed.
+  virtual Result<FileIdentity> identity(const std::filesystem::path& path) const = 0;
 
   // Deletes a file (never a folder).
   virtual Status remove_file(const std::filesystem::path& path) = 0;

@@ -3,6 +3,7 @@
 // operation (behind the capability check) and writes the one reply text.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +35,10 @@ std::string origin_of(std::string_view uri);
 bool sender_allowed(const Caller& caller);
 
 inline constexpr const char* kSenderRefused = "Calls are accepted only from the application page";
+
+// The page's deepest arguments nest a few levels; far more only risks the stack.
+inline constexpr std::size_t kMaxCallDepth = 1000;
+inline constexpr const char* kCallTooDeep = "Invalid call: the message nests deeper than 1000 levels";
 
 std::string not_found_text(std::string_view name);  // "Command NAME not found"
 

@@ -18,10 +18,7 @@ ok "the page receives the launcher's language \"fr\""
 # Presenting the window again focuses it; the page asks afresh.
 printf '{"Language":"de"}' >"$settings"
 win="$(e2e_window)"
-e2e_write_trigger "$XDG_RUNTIME_DIR/mirefold-command.trigger" hide
-e2e_until 10 e2e_state_is "$win" IsUnMapped || fail "\"hide\" did not unmap the window"
-e2e_write_trigger "$XDG_RUNTIME_DIR/mirefold-command.trigger" show
-e2e_until 10 e2e_window_viewable || fail "\"show\" did not map the window"
+e2e_hide_then_show "$win"
 e2e_until 20 e2e_pixel_is "$x" "$y" "255 0 255" || fail "the page did not pick up \"de\" on focus"
 ok "a changed language reaches the page when the window is presented again"
 e2e_stop

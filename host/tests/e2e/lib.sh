@@ -224,3 +224,13 @@ e2e_store_config() {
 e2e_write_trigger() {
   printf "$2" >"$1.writing" && mv -f "$1.writing" "$1"
 }
+
+# e2e_hide_then_show WINDOW : "hide", then "show" through the command trigger
+# file, waiting for each to take effect (unmapped, then viewable).
+e2e_hide_then_show() {
+  local trigger="$XDG_RUNTIME_DIR/mirefold-command.trigger"
+  e2e_write_trigger "$trigger" hide
+  e2e_until 10 e2e_state_is "$1" IsUnMapped || fail "\"hide\" did not unmap the window"
+  e2e_write_trigger "$trigger" show
+  e2e_until 10 e2e_window_viewable || fail "\"show\" did not map the window"
+}

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,21 @@ struct Fd {
   }
 };
 
+// As many links in a row as the kernel itself follows.
+constexpr int kMaxLinkHops = 40;
+
+SystemError not_regular(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return error_from_errno(EISDIR);
+  return SystemError{EINVAL, "Not a regular file", false};
+}
+
+// Why a file with this status is not read: none for a regular file within the bound.
+std::optional<SystemError> refuse_to_read(const struct stat& st, std::size_t max_bytes) {
+  if (!S_ISREG(st.st_mode)) return not_regular(st);
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return error_from_errno(EFBIG);
+  return std::nullopt;
+}
+
 std::optional<fs::path> absolute_env_dir(const LinuxPlatform& p, std::string_view name) {
   auto v = p.env(name);
   if (!v || v->empty() || (*v)[0] != '/') return std::nullopt;
@@ -89,13 +105,24 @@ fs::path LinuxPlatform::temp_dir() const {
   return tmp;
 }
 
-Result<std::string> LinuxPlatform::read_text_file(const fs::path& path) const {
-  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+Result<std::string> LinuxPlatform::read_text_file(const fs::path& path,
+                                                  std::size_t max_bytes) const {
+  // Look before opening, so that a pipe or a device is never opened; then look
+  // again at what was opened, in case the entry was swapped in between.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return last_error();
+  if (auto refused = refuse_to_read(st, max_bytes)) return *refused;
+  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (f.fd < 0) return last_error();
+  if (::fstat(f.fd, &st) != 0) return last_error();
+  if (auto refused = refuse_to_read(st, max_bytes)) return *refused;
+  // The size can grow meanwhile, or be unknown (0) for some file systems:
+  // the bound holds whatever it says.
   std::string out;
   char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+  while (out.size() <= max_bytes) {
+    const std::size_t want = std::min(sizeof buf, max_bytes + 1 - out.size());
+    const ssize_t n = ::read(f.fd, buf, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       return last_error();
@@ -103,15 +130,24 @@ Result<std::string> LinuxPlatform::read_text_file(const fs::path& path) const {
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
   }
+  if (out.size() > max_bytes) return error_from_errno(EFBIG);
   if (!unicode::is_valid_utf8(out)) {
     return SystemError{EILSEQ, "stream did not contain valid UTF-8", false};
   }
   return out;
 }
 
-Status LinuxPlatform::write_file(const fs::path& path, std::string_view bytes) {
-  Fd f(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+Status LinuxPlatform::write_file(const fs::path& path, std::string_view bytes,
+                                 std::optional<std::uint32_t> permissions) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_regular(st);
+  const mode_t mode = permissions ? static_cast<mode_t>(*permissions & 07777) : 0666;
+  Fd f(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode));
   if (f.fd < 0) return last_error();
+  if (::fstat(f.fd, &st) != 0) return last_error();
+  if (!S_ISREG(st.st_mode)) return not_regular(st);
+  // The creation mode passes through the umask; the bits asked for are exact.
+  if (permissions && ::fchmod(f.fd, mode) != 0) return last_error();
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
@@ -121,6 +157,8 @@ Status LinuxPlatform::write_file(const fs::path& path, std::string_view bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
+  // Cut only after writing: an existing file is never seen empty.
+  if (::ftruncate(f.fd, static_cast<off_t>(bytes.size())) != 0) return last_error();
   // On disk before any rename makes it the real file.
   if (::fsync(f.fd) != 0) return last_error();
   if (f.release_close() != 0) return last_error();
@@ -148,7 +186,32 @@ Result<Metadata> LinuxPlatform::metadata(const fs::path& path) const {
   }
   m.owned_by_current_user = st.st_uid == ::geteuid();
   m.writable_by_others = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  m.links = st.st_nlink;
+  m.permissions = st.st_mode & 07777;
   return m;
+}
+
+Result<fs::path> LinuxPlatform::resolve_links(const fs::path& path) const {
+  fs::path at = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno == ENOENT) return at;  // a link to a file not written yet
+      return last_error();
+    }
+    if (!S_ISLNK(st.st_mode)) return at;
+    std::error_code ec;
+    fs::path target = fs::read_symlink(at, ec);
+    if (ec) return from_error_code(ec);
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return error_from_errno(ELOOP);
+}
+
+Result<FileIdentity> LinuxPlatform::identity(const fs::path& path) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return last_error();
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 Status LinuxPlatform::remove_file(const fs::path& path) {

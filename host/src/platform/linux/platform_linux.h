@@ -12,10 +12,14 @@ class LinuxPlatform : public Platform {
   std::optional<std::filesystem::path> app_data_dir() const override;
   // XDG_RUNTIME_DIR when set, else the system temporary folder.
   std::filesystem::path temp_dir() const override;
-  Result<std::string> read_text_file(const std::filesystem::path& path) const override;
-  Status write_file(const std::filesystem::path& path, std::string_view bytes) override;
+  Result<std::string> read_text_file(const std::filesystem::path& path,
+                                     std::size_t max_bytes) const override;
+  Status write_file(const std::filesystem::path& path, std::string_view bytes,
+                    std::optional<std::uint32_t> permissions) override;
   Status create_directories(const std::filesystem::path& path) override;
   Result<Metadata> metadata(const std::filesystem::path& path) const override;
+  Result<std::filesystem::path> resolve_links(const std::filesystem::path& path) const override;
+  Result<FileIdentity> identity(const std::filesystem::path& path) const override;
   Status remove_file(const std::filesystem::path& path) override;
   Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   Result<std::filesystem::path> current_executable() const override;
