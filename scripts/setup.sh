@@ -7,6 +7,7 @@ apt_packages=(
   cmake g++ pkg-config libgtest-dev nlohmann-json3-dev libbrotli-dev
   libwebkit2gtk-4.1-dev xvfb xauth xdotool x11-utils chromium
   libx11-dev imagemagick sqlite3
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   fonts-dejavu-core fonts-liberation
 )
 # The machine's own Node.js may not come from Debian; only install Debian's when there is none.

@@ -8,7 +8,7 @@ E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 E2E_WIDTH=${E2E_WIDTH:-1280}
 E2E_HEIGHT=${E2E_HEIGHT:-720}
 E2E_WORK=""
-E2E_XVFB_PID=""
+E2E_X_PID=""
 APP_PID=""
 E2E_GROUPS=()  # process groups of the started programs (a group's id is its program's pid)
 
@@ -36,9 +36,9 @@ e2e_cleanup() {
   for g in "${E2E_GROUPS[@]}"; do
     e2e_end_group "$g" || echo "# processes of group $g did not end: $(e2e_group_pids "$g")" >&2
   done
-  if [ -n "$E2E_XVFB_PID" ]; then
-    kill "$E2E_XVFB_PID" 2>/dev/null || true
-    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  if [ -n "$E2E_X_PID" ]; then
+    kill "$E2E_X_PID" 2>/dev/null || true
+    wait "$E2E_X_PID" 2>/dev/null || true
   fi
   if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_WORK" || echo "# could not remove $E2E_WORK" >&2
@@ -76,8 +76,8 @@ e2e_end_group() {
   e2e_wait_group "$1" 5
 }
 
-# Starts a private X screen and points every per-user folder into a fresh work folder.
-e2e_setup() {
+# A fresh work folder that every per-user folder points into.
+e2e_work_folders() {
   E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/vantorell-e2e.XXXXXX")"
   trap e2e_cleanup EXIT
   mkdir -p "$E2E_WORK"/{data,cache,config,tmp,home,runtime}
@@ -85,16 +85,44 @@ e2e_setup() {
   export XDG_DATA_HOME="$E2E_WORK/data" XDG_CACHE_HOME="$E2E_WORK/cache" XDG_CONFIG_HOME="$E2E_WORK/config"
   export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" TMPDIR="$E2E_WORK/tmp"
   unset WAYLAND_DISPLAY
-  local fd_file="$E2E_WORK/display"
-  Xvfb -displayfd 9 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$fd_file" >"$E2E_WORK/xvfb.log" 2>&1 &
-  E2E_XVFB_PID=$!
-  local i
+}
+
+# e2e_await_display NAME : waits for the X server just started to write its
+# display number into $E2E_WORK/display, and points DISPLAY at it.
+e2e_await_display() {
+  local fd_file="$E2E_WORK/display" i
   for i in $(seq 100); do
     [ -s "$fd_file" ] && break
     sleep 0.1
   done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
+  [ -s "$fd_file" ] || fail "$1 did not start"
   export DISPLAY=":$(tr -d '[:space:]' <"$fd_file")"
+}
+
+# Starts a private X screen and points every per-user folder into a fresh work folder.
+e2e_setup() {
+  e2e_work_folders
+  Xvfb -displayfd 9 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_X_PID=$!
+  e2e_await_display Xvfb
+}
+
+# Like e2e_setup, but on a real X server with two RandR monitors (Xorg's dummy
+# driver): DUMMY0 1920 x 1080 at the origin (primary) and DUMMY1 1600 x 900
+# beside it. Screenshots then cover the whole 3520 x 1080 screen.
+e2e_setup_two_monitors() {
+  e2e_work_folders
+  E2E_WIDTH=3520 E2E_HEIGHT=1080
+  Xorg -displayfd 9 -noreset -nolisten tcp -config "$E2E_DIR/xorg-two-monitors.conf" \
+    -logfile "$E2E_WORK/xorg.log" 9>"$E2E_WORK/display" >"$E2E_WORK/xorg.out" 2>&1 &
+  E2E_X_PID=$!
+  e2e_await_display Xorg
+  xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --primary &&
+    xrandr --newmode 1600x900_60.00 118.25 1600 1696 1856 2112 900 903 908 934 -hsync +vsync &&
+    xrandr --addmode DUMMY1 1600x900_60.00 &&
+    xrandr --output DUMMY1 --mode 1600x900_60.00 --pos 1920x0 ||
+    fail "xrandr could not lay out two monitors"
+  [ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "expected two monitors: $(xrandr --listmonitors)"
 }
 
 # e2e_start BINARY ARGS... : starts the program in the background, in a session
