@@ -24,16 +24,16 @@ bench_press_space
 until_elapsed() { local left=$(($1 - ($(date +%s) - t0))); [ "$left" -le 0 ] || sleep "$left"; }
 
 until_elapsed 60
-bench_memory "after 1 minute at full panic"
+bench_memory "$APP_PID" "after 1 minute at full panic"
 first=$BENCH_MEMORY
 end=$(awk -v m="$minutes" 'BEGIN {printf "%d", m * 60}')
 for ((at = 120; at < end; at += 60)); do
   until_elapsed "$at"
-  bench_memory x >/dev/null
+  bench_memory "$APP_PID" x >/dev/null
   echo "  after $((at / 60)) minutes: $((BENCH_MEMORY / 1024)) MiB"
 done
 until_elapsed "$end"
-bench_memory "after $minutes minutes at full panic"
+bench_memory "$APP_PID" "after $minutes minutes at full panic"
 panic=$BENCH_MEMORY
 
 for ((c = 1; c <= cycles; c++)); do
@@ -41,7 +41,7 @@ for ((c = 1; c <= cycles; c++)); do
   bench_command show IsViewable
 done
 sleep 5
-bench_memory "after $cycles hide/show cycles"
+bench_memory "$APP_PID" "after $cycles hide/show cycles"
 cycled=$BENCH_MEMORY
 e2e_stop
 
