@@ -133,3 +133,8 @@ endif()
 # Benchmarks (bash host/bench/run.sh prints their figures).
 add_executable(vantorell_asset_bench bench/asset_bench.cpp)
 target_link_libraries(vantorell_asset_bench PRIVATE vantorell_assets)
+# Bench build only: a page that stores the developer profile in web storage,
+# so that the benchmarks measure the real program on the developer desktop.
+vantorell_embed_page(vantorell_seed_assets ${CMAKE_CURRENT_SOURCE_DIR}/bench/seed_page ${VANTORELL_GEN_DIR}/seed)
+add_executable(vantorell_seed src/main.cpp)
+target_link_libraries(vantorell_seed PRIVATE vantorell_startup vantorell_seed_assets)

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { FakeDesktop } from "./components/FakeDesktop/FakeDesktop";
 import { useCursorAutoHide } from "./hooks/useCursorAutoHide";
 import { useHotkeys } from "./hooks/useHotkeys";
+import { useStateWhileVisible } from "./hooks/useStateWhileVisible";
 import { loadWorkspaceConfig, saveWorkspaceConfig, type Language, type WorkspaceConfig } from "./lib/config";
 import {
   invokeLoadLauncherLanguage,
@@ -15,7 +16,10 @@ import type { SimulationState } from "./lib/simulation";
 
 export default function App() {
   const [config, setConfig] = useState<WorkspaceConfig>(() => loadWorkspaceConfig());
-  const [simulation, setSimulation] = useState<SimulationState>(() => createInitialSimulationState(config));
+  // The engine goes on while the window is hidden; the desktop renders its ticks only when shown.
+  const [simulation, setSimulation] = useStateWhileVisible<SimulationState>(() =>
+    createInitialSimulationState(config),
+  );
   const [settingsOpen, setSettingsOpen] = useState(false);
   const cursorHidden = useCursorAutoHide();
   const engineRef = useRef<MirefoldEngine | null>(null);

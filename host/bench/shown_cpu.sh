@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# CPU share of the program's processes with the window shown (a fullscreen
+# launch on the developer desktop), calm and at full panic (Space pressed),
+# per process, beside the main-thread share of the same page in headless
+# Chromium measured by the same run; goal: program <= 3 x Chromium.
+#   bash host/bench/shown_cpu.sh [SECONDS] [RAMP_SECONDS] [BINARY]      (defaults: 30, 15, build/host/vantorell)
+# Needs build/host/vantorell_seed (stores the developer profile first) and the
+# built page in web/dist. Figures from a loaded machine compare only within one run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+seconds="${1:-30}"
+ramp="${2:-15}"
+bin="${3:-$root/build/host/vantorell}"
+seed="$(dirname "$bin")/vantorell_seed"
+source "$root/host/tests/e2e/lib.sh"
+source "$root/host/bench/lib.sh"
+e2e_setup
+
+bench_seed_developer "$seed"
+e2e_start "$bin" --tesk-launch-fullscreen
+e2e_until 60 e2e_rendered || fail "the page did not paint"
+sleep 5
+bench_cpu "$APP_PID" "$seconds" "shown and calm"
+calm=$BENCH_TOTAL
+bench_press_space
+sleep "$ramp"
+bench_cpu "$APP_PID" "$seconds" "shown at full panic (${ramp} s after Space)"
+panic=$BENCH_TOTAL
+e2e_stop
+
+reference="$(node "$root/host/bench/chromium_share.mjs" --seconds "$seconds" --ramp "$ramp" \
+  --width "$E2E_WIDTH" --height "$E2E_HEIGHT")"
+echo "$reference"
+chromium_calm="$(awk '/^chromium calm:/ {print $3}' <<<"$reference")"
+chromium_panic="$(awk '/^chromium panic:/ {print $3}' <<<"$reference")"
+echo "shown and calm: program $calm % vs Chromium main thread $chromium_calm % = $(bench_ratio "$calm" "$chromium_calm") x (goal <= 3 x)"
+echo "full panic:     program $panic % vs Chromium main thread $chromium_panic % = $(bench_ratio "$panic" "$chromium_panic") x"
