@@ -2,7 +2,8 @@
 # The real page in the real program: an address typed into the developer
 # browser shows that page in a child web view laid exactly over the browser's
 # content area, which follows a drag and a resize; a fake tab or minimising
-# parks it; closing the tab ends the view and its web process.
+# parks it, and restoring brings it back; closing the tab ends the view and
+# its web process.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 export APPDATA="$E2E_WORK/appdata"
@@ -99,9 +100,9 @@ ok "selecting a fake tab hides the view; the web tab brings it back"
 read -r mx my <<<"$(spot minimize)"
 press $((mx + dx - 80)) $((my + dy))
 e2e_until 10 region_is none || fail "the minimised browser still shows the page at $(region)"
-ok "minimising parks the view"
 press $(spot launcher)
-sleep 1
+e2e_until 10 region_is "$after_resize" || fail "restored, the page is at $(region)"
+ok "minimising parks the view; restoring shows it again where it was"
 
 web_processes() { pgrep -c -g "$APP_PID" WebKitWebProces || true; }
 before="$(web_processes)"

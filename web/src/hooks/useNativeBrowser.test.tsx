@@ -92,6 +92,26 @@ describe("useNativeBrowser inside the host", () => {
     expect(h.result.current.browserNativeMessage).toBeNull();
   });
 
+  it("measures again when the frame's transition ends (a restore or maximise animates it)", async () => {
+    const h = setup();
+    h.report({ tabs: [web("web-1", "https://example.test/")], activeTabId: "web-1" });
+    const frame = document.createElement("section");
+    const element = hostElement({ left: 400, top: 600, width: 60, height: 40 });
+    frame.append(element);
+    h.attach(element);
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 400, y: 600, width: 60, height: 40 }));
+    element.getBoundingClientRect = () => ({ left: 20, top: 90, width: 800, height: 500 }) as DOMRect;
+    act(() => {
+      element.dispatchEvent(new Event("transitionend", { bubbles: true })); // a child's own transition: ignored
+    });
+    await new Promise((done) => setTimeout(done, 20));
+    expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 400, y: 600 });
+    act(() => {
+      frame.dispatchEvent(new Event("transitionend"));
+    });
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 20, y: 90, width: 800, height: 500 }));
+  });
+
   it("parks without closing when a fake tab is selected, and closes the view when its tab goes", async () => {
     const h = setup();
     const tabs = [...fakeTabs, web("web-1", "https://example.test/")];

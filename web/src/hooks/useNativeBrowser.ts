@@ -131,6 +131,20 @@ export function useNativeBrowser({
     browserShown && frontmostWindowId === "browser" && interactingWindowId !== "browser" && !settingsOpen && selectedIsWeb;
   const shouldShowFrozenBrowserSnapshot = browserShown && selectedIsWeb && !shouldUseLiveBrowser && hasFreshBrowserSnapshot;
 
+  // The frame animates when it is minimised, restored or maximised: a pass made
+  // at the start of the animation measured the host element mid-way, so the
+  // end of each frame transition measures again.
+  const [frameSettles, setFrameSettles] = useState(0);
+  useEffect(() => {
+    const frame = inHost ? browserNativeHost?.closest("section") : null;
+    if (!frame) return;
+    const onEnd = (event: Event) => {
+      if (event.target === frame) setFrameSettles((count) => count + 1);
+    };
+    frame.addEventListener("transitionend", onEnd);
+    return () => frame.removeEventListener("transitionend", onEnd);
+  }, [inHost, browserNativeHost]);
+
   // Snapshots live only as long as their web tab does.
   useEffect(() => {
     setSnapshots((current) => {
@@ -288,7 +302,7 @@ export function useNativeBrowser({
     return () => {
       pass.cancelled = true;
     };
-  }, [browserNativeHost, browserState, browserLayout, frontmostWindowId, hasFreshBrowserSnapshot, layouts, selectedBrowserTab, shouldUseLiveBrowser]);
+  }, [browserNativeHost, browserState, browserLayout, frameSettles, frontmostWindowId, hasFreshBrowserSnapshot, layouts, selectedBrowserTab, shouldUseLiveBrowser]);
 
   // Teardown: every view goes with the desktop.
   useEffect(() => {

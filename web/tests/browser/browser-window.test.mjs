@@ -184,13 +184,22 @@ test("a developer page stacks to one column when narrow and tightens when compac
       await page.mouse.up();
       await settle(page, 150);
     };
+    // The layout follows the measured width one render later: wait for it on a loaded machine.
+    const layoutOnce = async (check) => {
+      for (let tries = 0; tries < 50; tries += 1) {
+        const now = await layout();
+        if (check(now)) return now;
+        await page.waitForTimeout(100);
+      }
+      return layout();
+    };
     assert.deepEqual(await layout(), { width: 1054, columns: 2, header: "row" });
     await resizeTo(900);
-    const narrow = await layout();
+    const narrow = await layoutOnce((now) => now.columns === 1);
     assert.ok(narrow.width < 980 && narrow.width >= 760, `narrow at ${narrow.width}`);
     assert.deepEqual([narrow.columns, narrow.header], [1, "row"]);
     await resizeTo(720);
-    const compact = await layout();
+    const compact = await layoutOnce((now) => now.header === "column");
     assert.ok(compact.width < 760, `compact at ${compact.width}`);
     assert.deepEqual([compact.columns, compact.header], [1, "column"]);
     await saveScreenshot(page, "browser-window-jira-compact");
@@ -217,7 +226,8 @@ test("the tab strip drags the window in the macOS look only; a press on a tab st
 });
 
 test("inside the host the developer browser leaves web tabs to the native panel; the office one keeps inline frames", async () => {
-  // Stand-in for the host's bridge global: every command answers null and is recorded.
+  // Stand-in for the host's bridge global: every command answers null and is recorded;
+  // it never reports a child web view as created, so the panel stays at "loading".
   const bridge = () => {
     window.__hostCalls = [];
     window.__VANTORELL_IPC__ = Object.freeze({
@@ -238,7 +248,7 @@ test("inside the host the developer browser leaves web tabs to the native panel;
       await frame.getByRole("tab", { name: "example.org" }).waitFor();
       if (profile === "developer") {
         const status = frame.getByRole("status");
-        await status.getByText("Browser interaction paused").waitFor();
+        await status.getByText("Opening page...").waitFor();
         await status.getByText("If this is a local or internal site, enter the full URL including http:// or https://.").waitFor();
         assert.equal(await frame.locator("iframe").count(), 0);
         await saveScreenshot(page, "browser-developer-native-panel");
@@ -246,9 +256,10 @@ test("inside the host the developer browser leaves web tabs to the native panel;
         assert.equal(await frame.locator("iframe").getAttribute("src"), "https://example.org");
         assert.equal(await frame.getByRole("status").count(), 0);
       }
-      // No child web view is made yet: only the root's own commands reach the host.
+      // Only the developer browser asks for a child web view; the office one leaves the shell alone.
       const commands = new Set(await page.evaluate(() => window.__hostCalls));
-      assert.deepEqual([...commands].filter((cmd) => !["should_launch_windowed_fullscreen", "load_launcher_language"].includes(cmd)), []);
+      const shell = [...commands].filter((cmd) => cmd.startsWith("plugin:"));
+      assert.deepEqual(shell, profile === "developer" ? ["plugin:event|listen", "plugin:webview|create_webview"] : []);
     });
   }
 });

@@ -49,6 +49,8 @@ test("frames, title strips, resize handles and the page's global rules have thei
     ["windows", "light", "8px", light],
   ]) {
     await withDesktop({ config: { ...developer, operatingSystem, colorMode } }, async (page) => {
+      // Input just now, so the pointer is not hidden (3 s idle) while the cursors are read.
+      await page.mouse.move(2, 2);
       const look = await page.$eval("#tesk-window-ide", (frame) => {
         const style = getComputedStyle(frame);
         const sheen = getComputedStyle(frame, "::before");

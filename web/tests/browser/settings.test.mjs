@@ -51,7 +51,7 @@ function jpegOfSize(size) {
 }
 
 const stored = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), storageKey);
-const statusText = (page) => page.locator("aside p[aria-live]").textContent();
+const statusText = (page) => page.locator("main > div:last-child > aside p[aria-live]").textContent();
 const desktopWallpaper = (page) => page.$eval("main > div", (element) => element.style.backgroundImage);
 
 async function openDrawer(page) {
@@ -60,7 +60,7 @@ async function openDrawer(page) {
 }
 
 async function waitForStatus(page, text) {
-  await page.waitForFunction((expected) => document.querySelector("aside p[aria-live]")?.textContent === expected, text, {
+  await page.waitForFunction((expected) => document.querySelector("main > div:last-child > aside p[aria-live]")?.textContent === expected, text, {
     timeout: 20_000,
   });
 }
@@ -115,7 +115,7 @@ test("a 4000 × 3000 JPEG becomes a stored 1920 × 1440 JPEG, shown as the wallp
     await openDrawer(page);
     await chooseFiles(page, { name: "photo.jpg", buffer: photo });
     await waitForStatus(page, "Wallpaper updated.");
-    assert.equal(await page.locator("aside").getByText("Custom workstation photo").count(), 1);
+    assert.equal(await page.locator("main > div:last-child > aside").getByText("Custom workstation photo").count(), 1);
 
     await page.reload();
     await page.waitForSelector("main[data-operating-system]");
@@ -184,7 +184,7 @@ test("the same file chosen twice is prepared twice; a cancelled chooser changes 
   const file = { name: "same.png", buffer: pngFile(320, 200) };
   await withDesktop({}, async (page) => {
     await openDrawer(page);
-    const fileValue = () => page.$eval("aside input[type=file]", (input) => input.value);
+    const fileValue = () => page.$eval("main > div:last-child > aside input[type=file]", (input) => input.value);
 
     await chooseFiles(page, file);
     await waitForStatus(page, "Wallpaper updated.");
@@ -242,7 +242,7 @@ test("inside the host, the host's image is prepared between leaving and re-enter
 test("every control changes the desktop as seen and the record kept after a reload", async () => {
   await withDesktop({ config: { profile: "developer", operatingSystem: "windows" } }, async (page) => {
     await openDrawer(page);
-    const drawer = page.locator("aside");
+    const drawer = page.locator("main > div:last-child > aside");
     const startButtons = () => page.locator('img[alt="Start"]').count();
 
     await drawer.getByLabel("Programming Stack").selectOption("python");
@@ -321,9 +321,9 @@ test("the channel field drops one leading #, falls back when emptied, and never 
 test("Control+Comma opens and closes the drawer; the backdrop closes it, the panel does not", async () => {
   await withDesktop({}, async (page) => {
     const viewportWidth = page.viewportSize().width;
-    const panelLeft = async () => (await page.locator("aside").boundingBox()).x;
+    const panelLeft = async () => (await page.locator("main > div:last-child > aside").boundingBox()).x;
     const overlayTakesPointer = () =>
-      page.evaluate(() => document.querySelector("aside").parentElement.contains(document.elementFromPoint(300, 500)));
+      page.evaluate(() => document.querySelector("main > div:last-child > aside").parentElement.contains(document.elementFromPoint(300, 500)));
 
     assert.equal(await panelLeft(), viewportWidth);
     assert.equal(await overlayTakesPointer(), false);
@@ -335,7 +335,7 @@ test("Control+Comma opens and closes the drawer; the backdrop closes it, the pan
     assert.equal(await panelLeft(), viewportWidth);
 
     await openDrawer(page);
-    await page.locator("aside").click({ position: { x: 100, y: 600 } });
+    await page.locator("main > div:last-child > aside").click({ position: { x: 100, y: 600 } });
     await settle(page);
     assert.equal(await panelLeft(), viewportWidth - 344);
     await page.mouse.click(300, 500);
@@ -361,7 +361,7 @@ test("screenshots of the open drawer in both looks, both colour modes and both p
           await saveScreenshot(page, name);
           if (profile === "developer") {
             // The developer sections make the body scroll; show its end too.
-            await page.locator("aside > div:last-child").evaluate((body) => body.scrollTo(0, body.scrollHeight));
+            await page.locator("main > div:last-child > aside > div:last-child").evaluate((body) => body.scrollTo(0, body.scrollHeight));
             await saveScreenshot(page, `${name}-scrolled`);
           }
         }
