@@ -110,6 +110,12 @@ describe("useNativeBrowser inside the host", () => {
       frame.dispatchEvent(new Event("transitionend"));
     });
     await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 20, y: 90, width: 800, height: 500 }));
+    // A transition dropped before its end counts the same.
+    element.getBoundingClientRect = () => ({ left: 30, top: 95, width: 700, height: 450 }) as DOMRect;
+    act(() => {
+      frame.dispatchEvent(new Event("transitioncancel"));
+    });
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 30, y: 95, width: 700, height: 450 }));
   });
 
   it("parks without closing when a fake tab is selected, and closes the view when its tab goes", async () => {

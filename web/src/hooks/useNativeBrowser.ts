@@ -133,7 +133,8 @@ export function useNativeBrowser({
 
   // The frame animates when it is minimised, restored or maximised: a pass made
   // at the start of the animation measured the host element mid-way, so the
-  // end of each frame transition measures again.
+  // end of each frame transition measures again. The window manager may drop
+  // the transition just before it ends, which cancels it instead.
   const [frameSettles, setFrameSettles] = useState(0);
   useEffect(() => {
     const frame = inHost ? browserNativeHost?.closest("section") : null;
@@ -142,7 +143,11 @@ export function useNativeBrowser({
       if (event.target === frame) setFrameSettles((count) => count + 1);
     };
     frame.addEventListener("transitionend", onEnd);
-    return () => frame.removeEventListener("transitionend", onEnd);
+    frame.addEventListener("transitioncancel", onEnd);
+    return () => {
+      frame.removeEventListener("transitionend", onEnd);
+      frame.removeEventListener("transitioncancel", onEnd);
+    };
   }, [inHost, browserNativeHost]);
 
   // Snapshots live only as long as their web tab does.
