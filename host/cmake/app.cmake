@@ -127,7 +127,7 @@ if(VANTORELL_XVFB)
       ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
   endforeach()
   # Lays the page out in Chromium, then starts the program twice and drives it.
-  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 300)
+  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
 
 # Benchmarks (bash host/bench/run.sh prints their figures).
