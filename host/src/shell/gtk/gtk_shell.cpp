@@ -20,6 +20,31 @@ namespace vantorell::shell::gtk {
 
 namespace {
 
+// The page changes a few small regions several times a second under rounded,
+// clipped window frames. By default every change re-composites the whole
+// window and every scrolled list is a layer of its own; on a machine whose GL
+// is a software rasteriser that alone kept four cores busy. Composite only the
+// damaged region and scroll lists in the page's own paint instead.
+void tune_rendering(WebKitSettings* settings) {
+  struct Choice {
+    const char* feature;
+    gboolean enabled;
+  };
+  static constexpr Choice choices[] = {
+      {"UseDamagingInformationForCompositing", TRUE},
+      {"AsyncOverflowScrolling", FALSE},
+  };
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    const char* id = webkit_feature_get_identifier(feature);
+    for (const Choice& choice : choices) {
+      if (g_strcmp0(id, choice.feature) == 0) webkit_settings_set_feature_enabled(settings, feature, choice.enabled);
+    }
+  }
+  webkit_feature_list_unref(features);
+}
+
 std::string random_token() {
   std::random_device rd;
   std::string out;
@@ -330,6 +355,7 @@ void GtkApplication::create_main_window() {
   webkit_settings_set_enable_javascript(settings, TRUE);
   webkit_settings_set_enable_html5_local_storage(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
+  tune_rendering(settings);
   GtkWidget* overlay = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(win), overlay);
@@ -384,6 +410,11 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
   using R = Result<std::unique_ptr<Application>>;
   if (!context.config) return R::error("no application configuration");
   set_loop_thread(std::this_thread::get_id());
+  // A software GL rasteriser (no GPU driver) spreads each frame over every core
+  // and its workers spin between frames: two of them draw these frames as fast
+  // at a fraction of the processor time. Read by that rasteriser only, and only
+  // where the user has not chosen a number; the web processes inherit it.
+  g_setenv("LP_NUM_THREADS", "2", FALSE);
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return R::error(std::string("cannot open the display ") + (display ? display : "(DISPLAY is not set)"));
