@@ -135,6 +135,28 @@ describe("useNativeBrowser inside the host", () => {
     await waitFor(() => expect(host!.views.size).toBe(0));
   });
 
+  it("shows the view again when its tab comes back while the parking pass is still under way", async () => {
+    const h = setup();
+    const tabs = [...fakeTabs, web("web-1", "https://example.test/")];
+    h.report({ tabs, activeTabId: "web-1" });
+    h.attach();
+    await settled(h, "ready");
+    h.report({ tabs, activeTabId: "jira" });
+    h.attach(null);
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")!.visible).toBe(false));
+
+    // As in the browser window: the web tab is selected in one render, its
+    // panel's host element arrives in the next, so a pass that parks (no host
+    // element yet) overlaps the pass that places.
+    host!.batchAnswers = true;
+    h.report({ tabs, activeTabId: "web-1" });
+    h.attach();
+    await settled(h, "ready");
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")!.focused).toBe(true));
+    await new Promise((done) => setTimeout(done, 20));
+    expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 11, y: 80, width: 700, height: 401, visible: true });
+  });
+
   it("recreates the view under the same label for a new address", async () => {
     const h = setup();
     h.report({ tabs: [web("jira", "https://one.test/")], activeTabId: "jira" });
