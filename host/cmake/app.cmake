@@ -126,8 +126,9 @@ if(VANTORELL_XVFB)
       LABELS e2e TIMEOUT 300
       ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_PROBE_BIN=$<TARGET_FILE:vantorell_probe>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>")
   endforeach()
-  # Lays the page out in Chromium, then starts the program twice and drives it.
-  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  # Lays the page out in Chromium twice, starts the program twice and drives
+  # it; a loaded machine may take minutes.
+  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 600)
 endif()
 
 # Benchmarks (bash host/bench/run.sh prints their figures).

@@ -1,13 +1,16 @@
-// Where a person would press in the developer browser of the built page, as
+// Where a person would press in the browser window of the built page, as
 // headless Chromium lays it out at the same size and configuration as the
-// real window: prints "name x y" lines (and "content x y width height") for the
+// real window: prints "name x y" lines (and "content", "addressbox" and, for
+// the developer browser, "framebox" lines with "x y width height") for the
 // end-to-end test that drives the real program through the X server.
-//   node locate_browser.mjs WIDTH HEIGHT URL
+//   node locate_browser.mjs WIDTH HEIGHT URL [PROFILE OPERATING_SYSTEM]   (default: developer windows)
+// The office profile's browser sits in window slot "dashboard"; there only the
+// spots to open an address are printed.
 import { openDesktop } from "../../../web/tests/browser/harness.mjs";
 
 const [width, height] = process.argv.slice(2, 4).map(Number);
-const url = process.argv[4];
-const config = { profile: "developer", operatingSystem: "windows", colorMode: "dark", language: "en" };
+const [url, profile = "developer", operatingSystem = "windows"] = process.argv.slice(4);
+const config = { profile, operatingSystem, colorMode: "dark", language: "en" };
 const desktop = await openDesktop({ viewport: { width, height }, config });
 const { page } = desktop;
 const centre = async (selector) => {
@@ -15,12 +18,15 @@ const centre = async (selector) => {
   if (!box) throw new Error(`nothing at ${selector}`);
   return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
 };
+const rect = (box) => [box.x, box.y, box.width, box.height].map(Math.round).join(" ");
 const out = [];
 try {
-  await page.waitForTimeout(500); // the frames' opening transition
-  const frame = "section#tesk-window-browser";
-  // A visible point of the browser's content raises the window over the others.
-  const raise = await page.evaluate((selector) => {
+  const slot = profile === "office" ? "dashboard" : "browser";
+  const frame = `section#tesk-window-${slot}`;
+  const input = `${frame} input[aria-label="Address"]`;
+  // A visible point of the browser window raises it over the others; when
+  // others cover it whole, its launcher does.
+  const visible = await page.evaluate((selector) => {
     const box = document.querySelector(selector).getBoundingClientRect();
     for (let y = box.bottom - 40; y > box.top; y -= 20) {
       for (let x = box.left + 40; x < box.right; x += 20) {
@@ -30,12 +36,16 @@ try {
     }
     return null;
   }, frame);
-  if (!raise) throw new Error("no part of the browser window is visible");
+  const raise = visible ?? (await centre(`[data-window-launcher="${slot}"]`));
   out.push(`raise ${raise.join(" ")}`);
   await page.mouse.click(...raise);
-  await page.waitForTimeout(300);
-  const address = await centre(`${frame} input[aria-label="Address"]`);
+  const address = await centre(input);
+  await page.waitForFunction(
+    ([selector, [x, y]]) => document.elementFromPoint(x, y) === document.querySelector(selector),
+    [input, address],
+  );
   out.push(`address ${address.join(" ")}`);
+  out.push(`addressbox ${rect(await page.locator(input).boundingBox())}`);
   await page.mouse.click(...address);
   const focused = await page.evaluate(() => document.activeElement?.getAttribute("aria-label"));
   if (focused !== "Address") throw new Error(`a press at ${address} does not reach the address field`);
@@ -43,18 +53,43 @@ try {
   await page.keyboard.type(url);
   await page.keyboard.press("Enter");
   await page.locator(`${frame} iframe`).waitFor();
-  await page.waitForTimeout(500); // the frame untilts
-  const box = await page.locator(`${frame} iframe`).boundingBox();
-  out.push(`content ${[box.x, box.y, box.width, box.height].map(Math.round).join(" ")}`);
-  const title = await page.locator(`${frame} > div`).first().boundingBox();
-  out.push(`title ${Math.round(title.x + title.width / 2 - 100)} ${Math.round(title.y + title.height / 2)}`);
-  out.push(`resize ${(await centre(`${frame} [data-resize-edge="ne"]`)).join(" ")}`);
-  out.push(`minimize ${(await centre(`${frame} [data-window-control="minimize"]`)).join(" ")}`);
-  out.push(`launcher ${(await centre('[data-window-launcher="browser"]')).join(" ")}`);
-  const selected = await page.locator(`${frame} [aria-selected="true"]`).first().getAttribute("data-tab-id");
-  out.push(`fake ${(await centre(`${frame} [role="tab"]:not([data-tab-id="${selected}"])`)).join(" ")}`);
-  out.push(`web ${(await centre(`${frame} [data-tab-id="${selected}"]`)).join(" ")}`);
-  out.push(`close ${(await centre(`${frame} [data-tab-id="${selected}"] [aria-label^="Close"]`)).join(" ")}`);
+  // The developer browser's frame stands untilted while a web tab is selected.
+  if (profile !== "office") {
+    await page.waitForFunction(
+      (selector) => ["none", "matrix(1, 0, 0, 1, 0, 0)"].includes(getComputedStyle(document.querySelector(selector)).transform),
+      frame,
+    );
+  }
+  out.push(`content ${rect(await page.locator(`${frame} iframe`).boundingBox())}`);
+  if (profile !== "office") {
+    // How wide the native panel's failure texts are drawn in the browser's font.
+    const widths = await page.evaluate(
+      ({ selector, texts }) => {
+        const area = document.querySelector(`${selector} iframe`).parentElement;
+        return texts.map(([text, weight]) => {
+          const span = document.createElement("span");
+          span.style.cssText = `position:absolute;white-space:nowrap;font-size:12px;font-weight:${weight}`;
+          span.textContent = text;
+          area.append(span);
+          const width = span.getBoundingClientRect().width;
+          span.remove();
+          return Math.round(width);
+        });
+      },
+      { selector: frame, texts: [["Could not render this page", 500], ["The page's web process ended.", 400]] },
+    );
+    out.push(`errorwidths ${widths.join(" ")}`);
+    out.push(`framebox ${rect(await page.locator(frame).boundingBox())}`);
+    const title = await page.locator(`${frame} > div`).first().boundingBox();
+    out.push(`title ${Math.round(title.x + title.width / 2 - 100)} ${Math.round(title.y + title.height / 2)}`);
+    out.push(`resize ${(await centre(`${frame} [data-resize-edge="ne"]`)).join(" ")}`);
+    out.push(`minimize ${(await centre(`${frame} [data-window-control="minimize"]`)).join(" ")}`);
+    out.push(`launcher ${(await centre(`[data-window-launcher="${slot}"]`)).join(" ")}`);
+    const selected = await page.locator(`${frame} [aria-selected="true"]`).first().getAttribute("data-tab-id");
+    out.push(`fake ${(await centre(`${frame} [role="tab"]:not([data-tab-id="${selected}"])`)).join(" ")}`);
+    out.push(`web ${(await centre(`${frame} [data-tab-id="${selected}"]`)).join(" ")}`);
+    out.push(`close ${(await centre(`${frame} [data-tab-id="${selected}"] [aria-label^="Close"]`)).join(" ")}`);
+  }
   console.log(out.join("\n"));
 } finally {
   await desktop.close();

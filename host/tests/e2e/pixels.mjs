@@ -1,8 +1,16 @@
 // Reads a raw 8-bit RGB screenshot and answers questions about it.
 //   node pixels.mjs FILE WIDTH HEIGHT at X Y       -> "R G B"
 //   node pixels.mjs FILE WIDTH HEIGHT colours      -> number of distinct colours
-//   node pixels.mjs FILE WIDTH HEIGHT box R G B    -> "X Y WIDTH HEIGHT" around every pixel of
-//                                                     exactly that colour, or "none"
+//   node pixels.mjs FILE WIDTH HEIGHT box R G B [X Y W H]
+//                                                  -> "X Y WIDTH HEIGHT" around every pixel of
+//                                                     exactly that colour (inside the box when
+//                                                     given), or "none"
+//   node pixels.mjs FILE WIDTH HEIGHT lines MIN X Y W H
+//                                                  -> "X Y WIDTH HEIGHT" of each line of text in
+//                                                     that box: rows holding a pixel whose every
+//                                                     channel is at least MIN, one after another
+//   node pixels.mjs FILE WIDTH HEIGHT differ OTHER X Y W H -> number of pixels of that box
+//                                                     that differ from screenshot OTHER
 import { readFileSync } from "node:fs";
 
 const [file, w, h, what, ...rest] = process.argv.slice(2);
@@ -22,10 +30,10 @@ if (what === "at") {
   for (let i = 0; i < data.length; i += 3) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
   console.log(seen.size);
 } else if (what === "box") {
-  const [r, g, b] = rest.map(Number);
+  const [r, g, b, x0 = 0, y0 = 0, bw = width, bh = height] = rest.map(Number);
   let left = width, top = height, right = -1, bottom = -1;
-  for (let y = 0; y < height; y += 1) {
-    for (let x = 0; x < width; x += 1) {
+  for (let y = y0; y < y0 + bh; y += 1) {
+    for (let x = x0; x < x0 + bw; x += 1) {
       const i = (y * width + x) * 3;
       if (data[i] !== r || data[i + 1] !== g || data[i + 2] !== b) continue;
       left = Math.min(left, x);
@@ -35,6 +43,39 @@ if (what === "at") {
     }
   }
   console.log(right < 0 ? "none" : `${left} ${top} ${right - left + 1} ${bottom - top + 1}`);
+} else if (what === "lines") {
+  const [min, x0, y0, bw, bh] = rest.map(Number);
+  const lines = [];
+  let line = null;
+  for (let y = y0; y < y0 + bh; y += 1) {
+    let left = -1, right = -1;
+    for (let x = x0; x < x0 + bw; x += 1) {
+      const i = (y * width + x) * 3;
+      if (data[i] < min || data[i + 1] < min || data[i + 2] < min) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    if (left < 0) {
+      line = null;
+      continue;
+    }
+    if (!line) lines.push((line = { left, right, top: y, bottom: y }));
+    line.left = Math.min(line.left, left);
+    line.right = Math.max(line.right, right);
+    line.bottom = y;
+  }
+  console.log(lines.map((l) => `${l.left} ${l.top} ${l.right - l.left + 1} ${l.bottom - l.top + 1}`).join("\n") || "none");
+} else if (what === "differ") {
+  const other = readFileSync(rest[0]);
+  const [x0, y0, bw, bh] = rest.slice(1).map(Number);
+  let count = 0;
+  for (let y = y0; y < y0 + bh; y += 1) {
+    for (let x = x0; x < x0 + bw; x += 1) {
+      const i = (y * width + x) * 3;
+      if (data[i] !== other[i] || data[i + 1] !== other[i + 1] || data[i + 2] !== other[i + 2]) count += 1;
+    }
+  }
+  console.log(count);
 } else {
   console.error(`pixels: unknown question ${what}`);
   process.exit(2);

@@ -3,21 +3,13 @@
 # asked, in a view of its own; that page, and the same page framed inside the
 # main page, get no way into the host.
 source "$(dirname "$0")/lib.sh"
+source "$E2E_DIR/browser_lib.sh"
 e2e_setup
 export APPDATA="$E2E_WORK/appdata"
 mkdir -p "$APPDATA/Vantorell"
 
-# A loopback server for the remote page; it prints its port.
-node -e '
-  const http = require("http"), fs = require("fs");
-  const page = fs.readFileSync(process.argv[1]);
-  const server = http.createServer((req, res) => { res.writeHead(200, {"content-type": "text/html"}); res.end(page); });
-  server.listen(0, "127.0.0.1", () => console.log(server.address().port));
-' "$E2E_DIR/hostile_page.html" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
-server=$!
-trap 'kill $server 2>/dev/null; e2e_cleanup' EXIT
-e2e_until 10 test -s "$E2E_WORK/port" || fail "the loopback server did not start"
-address="http://127.0.0.1:$(cat "$E2E_WORK/port")/"
+browser_serve_page
+address="$BROWSER_HOSTILE"
 # The probe page takes the address from the launcher settings file.
 printf '{"CoverMonitor":"%s"}' "$address" >"$APPDATA/Vantorell/launcher-settings.json"
 

@@ -118,18 +118,31 @@ describe("useNativeBrowser inside the host", () => {
     await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 30, y: 95, width: 700, height: 450 }));
   });
 
-  it("parks without closing when a fake tab is selected, and closes the view when its tab goes", async () => {
+  it("parks without closing on a fake tab, shows the view again when its tab comes back, and closes it when its tab goes", async () => {
     const h = setup();
     const tabs = [...fakeTabs, web("web-1", "https://example.test/")];
     h.report({ tabs, activeTabId: "web-1" });
     h.attach();
     await settled(h, "ready");
 
+    // The browser window shows no native panel on a fake tab, so the host element goes.
     h.report({ tabs, activeTabId: "jira" });
+    h.attach(null);
     await settled(h, "hidden");
     await waitFor(() =>
       expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: -24000, y: -24000, width: 1, height: 1, visible: false }),
     );
+
+    // Back on the web tab the host element arrives a render later: a pass
+    // that parks (no host element yet) overlaps the pass that places, and the
+    // answers may reach both in one task.
+    host!.batchAnswers = true;
+    h.report({ tabs, activeTabId: "web-1" });
+    h.attach();
+    await settled(h, "ready");
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")!.focused).toBe(true));
+    await new Promise((done) => setTimeout(done, 20));
+    expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 11, y: 80, width: 700, height: 401, visible: true });
 
     h.report({ tabs: fakeTabs, activeTabId: "jira" });
     await waitFor(() => expect(host!.views.size).toBe(0));

@@ -113,7 +113,8 @@ export function useNativeBrowser({
 
   // Outside the render state: changing them causes no render.
   const views = useRef(new Map<string, RegisteredView>());
-  const creating = useRef(new Map<string, Promise<void>>());
+  // The pass before, as it goes on: a pass starts its calls once it has ended.
+  const passes = useRef<Promise<void>>(Promise.resolve());
   const pendingSnapshotKey = useRef<string | null>(null);
   const wasLive = useRef(false);
   const inHost = isHostWebView();
@@ -221,56 +222,36 @@ export function useNativeBrowser({
       if (pass.cancelled) return;
       const [, { ChildWebview }, { mainWindow }] = modules;
 
-      // 6. A view for the tab's URL, created under the tab's label. A creation still
-      // pending from an earlier pass is waited for, so no two ask for one label.
+      // 6. A view for the tab's URL, created under the tab's label.
       let entry = registry.get(tab.id);
-      while (!entry || entry.url !== tab.url) {
-        const pending = creating.current.get(tab.id);
-        if (pending) {
-          await pending;
-          if (pass.cancelled) return;
-          entry = registry.get(tab.id);
-          continue;
+      if (!entry || entry.url !== tab.url) {
+        if (entry) {
+          registry.delete(tab.id);
+          await entry.instance.close().catch(ignore);
         }
-        let created = false;
-        const creation = (async () => {
-          const old = registry.get(tab.id);
-          if (old) {
-            registry.delete(tab.id);
-            await old.instance.close().catch(ignore);
-          }
-          const view = new ChildWebview(mainWindow(), nativeWebviewLabel(tab.id), {
-            url: tab.url,
-            x: 0,
-            y: 0,
-            width: 100,
-            height: 100,
-            focus: false,
-          });
-          let failure: string | null = null;
-          try {
-            await view.created;
-          } catch (error) {
-            failure = failureMessage(error, "Unknown webview error");
-            console.error("Browser webview creation failed:", failure);
-            setStatus("error");
-            setMessage(failure);
-          }
-          if (pass.cancelled || failure !== null) {
-            await view.close().catch(ignore);
-            return;
-          }
-          registry.set(tab.id, { instance: view, url: tab.url });
-          created = true;
-        })();
-        creating.current.set(tab.id, creation);
+        const view = new ChildWebview(mainWindow(), nativeWebviewLabel(tab.id), {
+          url: tab.url,
+          x: 0,
+          y: 0,
+          width: 100,
+          height: 100,
+          focus: false,
+        });
+        let failure: string | null = null;
         try {
-          await creation;
-        } finally {
-          if (creating.current.get(tab.id) === creation) creating.current.delete(tab.id);
+          await view.created;
+        } catch (error) {
+          failure = failureMessage(error, "Unknown webview error");
+          console.error("Browser webview creation failed:", failure);
+          setStatus("error");
+          setMessage(failure);
         }
-        if (!created) return;
-        entry = registry.get(tab.id);
+        if (pass.cancelled || failure !== null) {
+          await view.close().catch(ignore);
+          return;
+        }
+        entry = { instance: view, url: tab.url };
+        registry.set(tab.id, entry);
       }
 
       // 7, 8.
@@ -303,7 +284,11 @@ export function useNativeBrowser({
       // 11. Only a live view takes the keyboard.
       if (live) await view.setFocus().catch(ignore);
     };
-    run().catch((error) => console.error("Browser webview update failed:", error));
+    // Passes take turns with the shell: two at once would interleave their
+    // calls, and a parking pass's hide could land after a newer pass's show.
+    // A pass whose turn comes after a newer one started has nothing to do.
+    const turn = passes.current.then(() => (pass.cancelled ? undefined : run()));
+    passes.current = turn.catch((error) => console.error("Browser webview update failed:", error));
     return () => {
       pass.cancelled = true;
     };

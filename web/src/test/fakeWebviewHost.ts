@@ -23,6 +23,12 @@ export interface FakeWebviewHost {
   /** While set, creations wait until `finishCreations()`. */
   holdCreations: boolean;
   finishCreations(): void;
+  /**
+   * While set, the operations' answers wait for the next task and then arrive
+   * all at once, as the real host's may: passes waiting on them go on in the
+   * same task.
+   */
+  batchAnswers: boolean;
   /** Every call name after the prefix, in order, e.g. "create_webview". */
   operations(): string[];
 }
@@ -44,6 +50,7 @@ export function installFakeWebviewHost(commands: Record<string, (args: Record<st
     views,
     failures: {},
     holdCreations: false,
+    batchAnswers: false,
     finishCreations() {
       for (const finish of held.splice(0)) finish();
     },
@@ -66,11 +73,19 @@ export function installFakeWebviewHost(commands: Record<string, (args: Record<st
     if (!found) throw new Error(`Webview ${String(args.label)} not found.`);
     return found;
   };
+  const batch: Array<() => void> = [];
+  const answer = () => {
+    if (!host.batchAnswers) return null;
+    return new Promise<null>((resolve) => {
+      batch.push(() => resolve(null));
+      if (batch.length === 1) setTimeout(() => batch.splice(0).forEach((send) => send()), 0);
+    });
+  };
   const op = (name: string, body: (v: FakeView, args: Record<string, unknown>) => void) => ({
     [`plugin:webview|${name}`]: (args: Record<string, unknown>) => {
       failIf(name);
       body(view(args), args);
-      return null;
+      return answer();
     },
   });
 

@@ -60,11 +60,14 @@ gboolean GtkChildViews::place_child(GtkOverlay* overlay, GtkWidget* child, GdkRe
   return FALSE;
 }
 
+// A dead view can no longer be parked (its operations fail), and left where it
+// stood it would still take the pointer over whatever the page shows there.
 void GtkChildViews::on_crashed(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
   auto* self = static_cast<GtkChildViews*>(data);
   for (auto& [label, v] : self->views_) {
     if (v.widget == view) v.crashed = true;
   }
+  gtk_widget_hide(GTK_WIDGET(view));
 }
 
 void GtkChildViews::note_base(View& v) {

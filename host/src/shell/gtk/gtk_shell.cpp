@@ -233,7 +233,8 @@ void serve_app_scheme(WebKitURISchemeRequest* request, gpointer data) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   std::optional<assets::Response> r;
   // Only the main page's own view is served, and only to our own pages: a
-  // remote page framed inside it names itself in Origin or Referer.
+  // remote page framed inside it names itself in Origin or Referer when it
+  // fetches (its images are kept out by the scheme's display isolation).
   bool from_main = webkit_uri_scheme_request_get_web_view(request) == shell->view;
   bool from_us = true;
   if (SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request)) {
@@ -463,6 +464,10 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
                                          nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(shell->web_context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  // Only pages of our own scheme may show its files: a remote page framed in
+  // the main page could otherwise load them as images, whose requests name
+  // no origin for the check in serve_app_scheme.
+  webkit_security_manager_register_uri_scheme_as_display_isolated(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
 
   shell->content_manager = webkit_user_content_manager_new();

@@ -1,0 +1,117 @@
+# The browser window of the real page in the real program, driven through
+# the X server: loopback pages to open, where a person would press (from the
+# same page laid out by Chromium), and the start in the developer profile
+# with the Windows look. Source it after lib.sh and call e2e_setup first.
+
+BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
+BROWSER_SERVER=""
+
+# Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, and at
+# BROWSER_HOSTILE the page that tries every way into the host and turns green
+# when all were refused.
+browser_serve_page() {
+  node -e '
+    const http = require("http"), fs = require("fs");
+    const hostile = fs.readFileSync(process.argv[1]);
+    const plain = "<!doctype html><title>Loopback</title><style>html{background:#12ab34}</style>";
+    const server = http.createServer((req, res) => {
+      res.writeHead(200, {"content-type": "text/html"});
+      res.end(req.url === "/hostile" ? hostile : plain);
+    });
+    server.listen(0, "127.0.0.1", () => console.log(server.address().port));
+  ' "$E2E_DIR/hostile_page.html" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
+  BROWSER_SERVER=$!
+  trap 'kill $BROWSER_SERVER 2>/dev/null; e2e_cleanup' EXIT
+  e2e_until 10 test -s "$E2E_WORK/port" || fail "the loopback server did not start"
+  BROWSER_ADDRESS="http://127.0.0.1:$(cat "$E2E_WORK/port")/"
+  BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
+}
+
+# browser_locate [PROFILE OPERATING_SYSTEM] : lays the page out in Chromium at
+# the screen's size with BROWSER_ADDRESS opened in its browser; the spots
+# below are then those of that layout. Sets BROWSER_CONTENT ("X Y WIDTH
+# HEIGHT" of the content area with the address open).
+browser_locate() {
+  BROWSER_SPOTS="$E2E_WORK/spots-${1:-developer}"
+  node "$E2E_DIR/locate_browser.mjs" "$E2E_WIDTH" "$E2E_HEIGHT" "$BROWSER_ADDRESS" "$@" >"$BROWSER_SPOTS" ||
+    fail "could not lay the page out in Chromium"
+  BROWSER_CONTENT="$(spot content)"
+}
+# spot NAME : "X Y" of a named spot (or "X Y WIDTH HEIGHT" of a box).
+spot() { awk -v n="$1" '$1 == n {$1 = ""; print substr($0, 2)}' "$BROWSER_SPOTS"; }
+
+# Starts BINARY fullscreen, sets BROWSER_WINDOW and waits until the page has drawn.
+browser_start() {
+  e2e_start "$1" --tesk-launch-fullscreen
+  e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
+  BROWSER_WINDOW="$(e2e_window)"
+  e2e_until 40 e2e_rendered || fail "the page did not render"
+}
+
+# Ends the running program and starts BINARY again in the developer profile
+# with the Windows look, changing the record the first run stored.
+browser_restart_developer() {
+  e2e_until 40 e2e_stored_config || fail "the page stored no configuration"
+  e2e_close "$BROWSER_WINDOW" || fail "could not close the window"
+  e2e_wait_exit 15
+  e2e_store_config "$(e2e_stored_config | sed 's/"profile":"office"/"profile":"developer"/; s/"operatingSystem":"macos"/"operatingSystem":"windows"/')"
+  browser_start "$1"
+}
+
+press() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# browser_region [R G B] : "X Y WIDTH HEIGHT" around every pixel of the
+# loopback page's colour (or of R G B) on the screen, or "none".
+browser_region() {
+  e2e_shot "$E2E_WORK/region.rgb" &&
+    node "$E2E_DIR/pixels.mjs" "$E2E_WORK/region.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" box ${*:-$BROWSER_COLOUR}
+}
+# browser_region_is "X Y W H" [R G B]
+browser_region_is() { [ "$(browser_region "${@:2}")" = "$1" ]; }
+
+# moved "X Y W H" DX DY DW DH
+moved() {
+  local a=($1)
+  echo "$((a[0] + $2)) $((a[1] + $3)) $((a[2] + $4)) $((a[3] + $5))"
+}
+
+# The input focus is on the program's window (or a window inside it).
+browser_has_focus() {
+  local focus
+  focus="$(xdotool getwindowfocus)" || return 1
+  [ "$focus" = "$((BROWSER_WINDOW))" ] || xwininfo -id "$focus" -tree 2>/dev/null | grep -q "Parent window id: $BROWSER_WINDOW"
+}
+
+# browser_enter_address [DX DY DW] : types BROWSER_ADDRESS into the address
+# field and presses Enter. DX DY DW: how far the frame moved and how much
+# wider it grew since it was located (then it is already in front). No window
+# manager gives the keyboard to the window, so the test asks for it. The
+# toolkit's web view hands keys to the page apart from pointer presses, so
+# keys sent right after the press on the field may reach the page before the
+# field has the focus: Ctrl+A is sent until the field's text shows selected,
+# and only then is the address typed.
+browser_enter_address() {
+  local dx=${1:-0} dy=${2:-0} dw=${3:-0} field box
+  field=($(spot address)) box=($(spot addressbox))
+  xdotool windowfocus --sync "$BROWSER_WINDOW"
+  e2e_until 5 browser_has_focus || fail "the window did not take the keyboard"
+  [ $# -gt 0 ] || press $(spot raise)
+  e2e_shot "$E2E_WORK/unselected.rgb"
+  press $((field[0] + dx + dw / 2)) $((field[1] + dy))
+  e2e_until 10 browser_select_all $((box[0] + dx)) $((box[1] + dy)) $((box[2] + dw)) "${box[3]}" ||
+    fail "the address field's text never showed selected"
+  xdotool type --delay 15 "$BROWSER_ADDRESS"
+  xdotool key Return
+}
+# browser_shows "X Y W H" [TIMEOUT_S] : waits until the loopback page's colour covers exactly that box.
+browser_shows() { e2e_until "${2:-10}" browser_region_is "$1"; }
+browser_select_all() {
+  xdotool key --clearmodifiers ctrl+a
+  e2e_shot "$E2E_WORK/selected.rgb" && [ "$(e2e_differ selected unselected "$@")" -gt 500 ]
+}
+
+# e2e_differ A B X Y W H : how many pixels of the box differ between the
+# screenshots $E2E_WORK/A.rgb and $E2E_WORK/B.rgb.
+e2e_differ() {
+  node "$E2E_DIR/pixels.mjs" "$E2E_WORK/$1.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$E2E_WORK/$2.rgb" "${@:3}"
+}
