@@ -33,5 +33,8 @@ reference="$(node "$root/host/bench/chromium_share.mjs" --seconds "$seconds" --r
 echo "$reference"
 chromium_calm="$(awk '/^chromium calm:/ {print $3}' <<<"$reference")"
 chromium_panic="$(awk '/^chromium panic:/ {print $3}' <<<"$reference")"
+chromium_calm_all="$(awk '/^chromium calm all processes:/ {print $5}' <<<"$reference")"
+chromium_panic_all="$(awk '/^chromium panic all processes:/ {print $5}' <<<"$reference")"
 echo "shown and calm: program $calm % vs Chromium main thread $chromium_calm % = $(bench_ratio "$calm" "$chromium_calm") x (goal <= 3 x)"
 echo "full panic:     program $panic % vs Chromium main thread $chromium_panic % = $(bench_ratio "$panic" "$chromium_panic") x"
+echo "beside all of Chromium's processes: calm $chromium_calm_all % ($(bench_ratio "$calm" "$chromium_calm_all") x), panic $chromium_panic_all % ($(bench_ratio "$panic" "$chromium_panic_all") x)"

@@ -81,9 +81,10 @@ add_executable(vantorell_app_tests
   tests/bridge_test.cpp
   tests/child_webviews_test.cpp
   tests/gtk_loop_test.cpp
+  tests/software_gl_test.cpp
 )
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
-                      vantorell_gtk_loop GTest::gtest_main)
+                      vantorell_gtk_loop vantorell_software_gl GTest::gtest_main)
 target_compile_definitions(vantorell_app_tests PRIVATE VANTORELL_DIST_DIR="${VANTORELL_DIST_DIR}")
 gtest_discover_tests(vantorell_app_tests DISCOVERY_TIMEOUT 30)
 
@@ -93,8 +94,14 @@ add_library(vantorell_gtk_loop STATIC src/shell/gtk/loop.cpp)
 target_include_directories(vantorell_gtk_loop PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(vantorell_gtk_loop PUBLIC PkgConfig::GLIB Threads::Threads)
 
+# Rendering choices by the machine's GL: GLib only, tested without a display.
+add_library(vantorell_software_gl STATIC src/shell/gtk/software_gl.cpp)
+target_include_directories(vantorell_software_gl PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(vantorell_software_gl PUBLIC PkgConfig::GLIB)
+
 add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp src/shell/gtk/child_views.cpp)
-target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop PkgConfig::GTK PkgConfig::WEBKIT)
+target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop vantorell_software_gl
+                      PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_library(vantorell_startup STATIC src/lib.cpp)
 # vantorell_commands (the dispatcher) is defined by host/CMakeLists.txt after this file.

@@ -15,6 +15,7 @@
 #include "shell/events.h"
 #include "shell/gtk/child_views.h"
 #include "shell/gtk/loop.h"
+#include "shell/gtk/software_gl.h"
 
 namespace vantorell::shell::gtk {
 
@@ -411,11 +412,8 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
   using R = Result<std::unique_ptr<Application>>;
   if (!context.config) return R::error("no application configuration");
   set_loop_thread(std::this_thread::get_id());
-  // A software GL rasteriser (no GPU driver) spreads each frame over every core
-  // and its workers spin between frames: two of them draw these frames as fast
-  // at a fraction of the processor time. Read by that rasteriser only, and only
-  // where the user has not chosen a number; the web processes inherit it.
-  g_setenv("LP_NUM_THREADS", "2", FALSE);
+  // The web processes inherit these.
+  choose_rendering_for_this_machine();
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return R::error(std::string("cannot open the display ") + (display ? display : "(DISPLAY is not set)"));
