@@ -118,12 +118,21 @@ press $(at web)
 read -r title_width message_width <<<"$(spot errorwidths)"
 # The panel, #000000b3 over the white host element, is 76 76 76 inside its
 # border. Its foot may stand a pixel higher than the view's: the view's box is
-# the content area's rounded.
+# the content area's rounded. Its edges are read through its middle row and
+# column: a smoothed pixel of a rounded corner can have the fill's colour too.
 panel_lines=""
+panel_box() {
+  local a r c
+  a=($(node "$E2E_DIR/pixels.mjs" "$E2E_WORK/panel.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" box 76 76 76 $after_resize))
+  [ "${a[0]}" != none ] || return 1
+  r=($(node "$E2E_DIR/pixels.mjs" "$E2E_WORK/panel.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" box 76 76 76 $cx $((a[1] + a[3] / 2)) $cw 1))
+  c=($(node "$E2E_DIR/pixels.mjs" "$E2E_WORK/panel.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" box 76 76 76 $((a[0] + a[2] / 2)) $cy 1 $ch))
+  [ "${r[0]}" != none ] && [ "${c[0]}" != none ] && echo "${r[0]} ${c[1]} ${r[2]} ${c[3]}"
+}
 panel_says_failure() {
   local b foot
   e2e_shot "$E2E_WORK/panel.rgb" || return 1
-  b=($(node "$E2E_DIR/pixels.mjs" "$E2E_WORK/panel.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" box 76 76 76 $after_resize))
+  b=($(panel_box)) || return 1
   [ "${b[0]} ${b[2]}" = "$((cx + 21)) $((cw - 42))" ] || return 1
   foot=$((cy + ch - 21 - b[1] - b[3]))
   [ "$foot" -ge 0 ] && [ "$foot" -le 1 ] || return 1
