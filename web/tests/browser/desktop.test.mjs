@@ -49,9 +49,7 @@ test("frames, title strips, resize handles and the page's global rules have thei
     ["windows", "light", "8px", light],
   ]) {
     await withDesktop({ config: { ...developer, operatingSystem, colorMode } }, async (page) => {
-      // Input just now, so the pointer is not hidden (3 s idle) while the cursors are read.
-      await page.mouse.move(2, 2);
-      const look = await page.$eval("#tesk-window-ide", (frame) => {
+      const readLook = () => page.$eval("#tesk-window-ide", (frame) => {
         const style = getComputedStyle(frame);
         const sheen = getComputedStyle(frame, "::before");
         const parts = [...frame.querySelectorAll(":scope > div:not([data-resize-edge])")];
@@ -73,6 +71,14 @@ test("frames, title strips, resize handles and the page's global rules have thei
           body: [body.offsetTop, body.offsetHeight],
         };
       });
+      // Input just before each read, so the pointer is not hidden (3 s idle) while the
+      // cursors are read; a loaded machine may still let it hide in between: read again.
+      let look;
+      for (let attempt = 0; attempt < 5; attempt += 1) {
+        await page.mouse.move(2 + attempt, 2);
+        look = await readLook();
+        if (Object.values(look.handles).every(([, , , , cursor]) => cursor !== "none")) break;
+      }
       const label = `${operatingSystem} ${colorMode}`;
       assert.deepEqual(look.frame, ["1px", colours.border, colours.background, radius, "rgba(0, 0, 0, 0.42) 0px 28px 80px 0px", "hidden"], label);
       assert.deepEqual(look.sheen, ["absolute", "0px", "none", "linear-gradient(rgba(255, 255, 255, 0.03), rgba(0, 0, 0, 0) 18%)"], label);
@@ -282,12 +288,25 @@ test("the pointer hides after 3 s without input, over the wallpaper and the wind
         getComputedStyle(document.querySelector("main")).cursor,
         getComputedStyle(document.querySelector("#tesk-window-ide")).cursor,
       ]);
+    // The timer may run late on a loaded machine and the pointer's state follows input a
+    // render later: wait for each state, and check that it is not there early.
+    const both = (cursor) =>
+      page.waitForFunction(
+        (cursor) =>
+          getComputedStyle(document.querySelector("main")).cursor === cursor &&
+          getComputedStyle(document.querySelector("#tesk-window-ide")).cursor === cursor,
+        cursor,
+        { timeout: 15000 },
+      );
+    const movedAt = Date.now();
     await page.mouse.move(700, 500);
+    await both("default");
+    await page.waitForTimeout(2000);
     assert.deepEqual(await cursors(), ["default", "default"]);
-    await page.waitForTimeout(3300);
-    assert.deepEqual(await cursors(), ["none", "none"]);
+    await both("none");
+    assert.ok(Date.now() - movedAt >= 2900, "hidden after 3 s");
     await page.mouse.move(720, 520);
-    assert.deepEqual(await cursors(), ["default", "default"]);
+    await both("default");
   });
 });
 

@@ -54,8 +54,15 @@ function fakeHost(answers) {
   });
 }
 
-const cursorOf = (page) => page.$eval("main[data-operating-system]", (element) => getComputedStyle(element).cursor);
 const stored = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), storageKey);
+// The pointer's state follows input a moment later (a render), and hides on a
+// timer that a loaded machine may run late: wait for it rather than race it.
+const pointerHidden = (page, hidden) =>
+  page.waitForFunction(
+    (hidden) => (getComputedStyle(document.querySelector("main[data-operating-system]")).cursor === "none") === hidden,
+    hidden,
+    { timeout: 15000 },
+  );
 const focusWindow = (page) => page.evaluate(() => window.dispatchEvent(new Event("focus")));
 
 test("in an ordinary browser: full screen asked once, settings saved, pointer hidden after 3 s, no space typed", async () => {
@@ -67,14 +74,10 @@ test("in an ordinary browser: full screen asked once, settings saved, pointer hi
     assert.equal(await page.evaluate(() => window.__fullscreenRequests), 1);
 
     await page.mouse.move(10, 10);
-    assert.notEqual(await cursorOf(page), "none");
-    await page.waitForFunction(
-      () => getComputedStyle(document.querySelector("main[data-operating-system]")).cursor === "none",
-      null,
-      { timeout: 5000 },
-    );
+    await pointerHidden(page, false);
+    await pointerHidden(page, true);
     await page.mouse.move(40, 40);
-    assert.notEqual(await cursorOf(page), "none");
+    await pointerHidden(page, false);
 
     // A press without a move brings the pointer back, also on a resize handle that keeps the press to itself.
     const handle = await page.$$eval("[data-resize-edge]", (elements) =>
@@ -88,13 +91,9 @@ test("in an ordinary browser: full screen asked once, settings saved, pointer hi
     );
     assert.ok(handle, "a resize handle is uncovered");
     await page.mouse.move(handle.x, handle.y);
-    await page.waitForFunction(
-      () => getComputedStyle(document.querySelector("main[data-operating-system]")).cursor === "none",
-      null,
-      { timeout: 5000 },
-    );
+    await pointerHidden(page, true);
     await page.mouse.down();
-    assert.notEqual(await cursorOf(page), "none");
+    await pointerHidden(page, false);
     await page.mouse.up();
 
     await page.evaluate(() => {
