@@ -113,7 +113,9 @@ bench_command() {
     [ ! -e "$trigger" ] && e2e_state_is "$win" "$state" && return 0
     sleep 0.02
   done
-  fail "\"$word\" did not leave the window $state"
+  local left=taken
+  [ -e "$trigger" ] && left="still there"
+  fail "\"$word\" did not leave the window $state${BENCH_AT:+ at $BENCH_AT} (it is $(e2e_map_state "$win"); the trigger file: $left)"
 }
 
 # Launcher settings that put the cover monitor on the whole screen (where "show" maps the window).

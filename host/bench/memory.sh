@@ -37,6 +37,7 @@ bench_memory "$APP_PID" "after $minutes minutes at full panic"
 panic=$BENCH_MEMORY
 
 for ((c = 1; c <= cycles; c++)); do
+  BENCH_AT="cycle $c"
   bench_command hide IsUnMapped
   bench_command show IsViewable
 done

@@ -183,7 +183,16 @@ test("an edge handle and a corner handle resize with the pointer, down to the mi
       await page.mouse.move(1221, 600);
       await page.mouse.down();
       await page.mouse.move(1180, 600);
-      const cursor = await page.$eval("#tesk-window-ide", (element) => getComputedStyle(element).cursor);
+      // The move shows a pointer hidden by a slow step before it a render later: wait for that.
+      const shown = await page.waitForFunction(
+        () => {
+          const cursor = getComputedStyle(document.querySelector("#tesk-window-ide")).cursor;
+          return cursor !== "none" && cursor;
+        },
+        null,
+        { timeout: 15000 },
+      );
+      const cursor = await shown.jsonValue();
       await page.mouse.up();
       return cursor;
     })();
