@@ -292,28 +292,29 @@ test("maximise twice returns the frame from before", async () => {
 
 test("the pointer hides after 3 s without input, over the wallpaper and the windows", async () => {
   await withDesktop({ config: developer }, async (page) => {
-    const cursors = () =>
-      page.evaluate(() => [
-        getComputedStyle(document.querySelector("main")).cursor,
-        getComputedStyle(document.querySelector("#tesk-window-ide")).cursor,
-      ]);
     // The timer may run late on a loaded machine and the pointer's state follows input a
-    // render later: wait for each state, and check that it is not there early.
+    // render later: wait for each state. Not early: the page's own clock times the hide
+    // from the move (seen late it only counts longer).
     const both = (cursor) =>
       page.waitForFunction(
-        (cursor) =>
-          getComputedStyle(document.querySelector("main")).cursor === cursor &&
-          getComputedStyle(document.querySelector("#tesk-window-ide")).cursor === cursor,
+        (cursor) => {
+          const same =
+            getComputedStyle(document.querySelector("main")).cursor === cursor &&
+            getComputedStyle(document.querySelector("#tesk-window-ide")).cursor === cursor;
+          if (same) window.__seenAt = performance.now();
+          return same;
+        },
         cursor,
         { timeout: 15000 },
       );
-    const movedAt = Date.now();
+    await page.evaluate(() =>
+      window.addEventListener("mousemove", () => (window.__movedAt = performance.now()), { capture: true }),
+    );
     await page.mouse.move(700, 500);
     await both("default");
-    await page.waitForTimeout(2000);
-    assert.deepEqual(await cursors(), ["default", "default"]);
     await both("none");
-    assert.ok(Date.now() - movedAt >= 2900, "hidden after 3 s");
+    const hiddenAfter = await page.evaluate(() => window.__seenAt - window.__movedAt);
+    assert.ok(hiddenAfter >= 2950, `hidden ${hiddenAfter} ms after the move`);
     await page.mouse.move(720, 520);
     await both("default");
   });
