@@ -59,6 +59,15 @@ bench_cpu() {
   printf '  %-34s %6.2f %% of one core\n' "all processes" "$BENCH_TOTAL"
 }
 
+# CPU time of process $1 so far, in clock ticks (utime + stime).
+bench_pid_ticks() {
+  local stat rest
+  read -r stat <"/proc/$1/stat"
+  rest="${stat##*) }"
+  read -r -a f <<<"$rest"
+  echo $((f[11] + f[12]))
+}
+
 # Percent of one core for TICKS of CPU time over MS milliseconds.
 bench_share() { awk -v t="$1" -v ms="$2" -v hz="$BENCH_HZ" 'BEGIN {printf "%.2f", (ms > 0 ? 100 * t / hz * 1000 / ms : 0)}'; }
 

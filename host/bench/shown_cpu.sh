@@ -2,7 +2,9 @@
 # CPU share of the program's processes with the window shown (a fullscreen
 # launch on the developer desktop), calm and at full panic (Space pressed),
 # per process, beside the main-thread share of the same page in headless
-# Chromium measured by the same run; goal: program <= 3 x Chromium.
+# Chromium measured by the same run; goal: program <= 3 x Chromium. Beside the
+# program it prints the frames the window presented and what the X server took
+# to show them: each frame costs both.
 #   bash host/bench/shown_cpu.sh [SECONDS] [RAMP_SECONDS] [BINARY]      (defaults: 30, 15, build/host/vantorell)
 # Needs build/host/vantorell_seed (stores the developer profile first) and the
 # built page in web/dist. Figures from a loaded machine compare only within one run.
@@ -12,19 +14,35 @@ seconds="${1:-30}"
 ramp="${2:-15}"
 bin="${3:-$root/build/host/vantorell}"
 seed="$(dirname "$bin")/vantorell_seed"
+frame_rate="${BENCH_FRAME_RATE:-$(dirname "$bin")/bench_frame_rate}"
 source "$root/host/tests/e2e/lib.sh"
 source "$root/host/bench/lib.sh"
+[ -x "$frame_rate" ] || fail "no $frame_rate (cmake --build build/host --target bench_frame_rate)"
 e2e_setup
+
+# shown_round TITLE : the program's CPU over the run's seconds, with the frames
+# presented and the X server's share over the same time. Sets BENCH_TOTAL.
+shown_round() {
+  local counter x0 t0
+  "$frame_rate" "$(e2e_window)" "$seconds" >"$E2E_WORK/frames" &
+  counter=$!
+  x0="$(bench_pid_ticks "$E2E_X_PID")" t0=$(date +%s%N)
+  bench_cpu "$APP_PID" "$seconds" "$1"
+  printf '  %-34s %6.2f %% of one core\n' "X server (not the program's)" \
+    "$(bench_share $(($(bench_pid_ticks "$E2E_X_PID") - x0)) $((($(date +%s%N) - t0) / 1000000)))"
+  wait "$counter" || fail "the frame counter failed"
+  echo "  $(cat "$E2E_WORK/frames")"
+}
 
 bench_seed_developer "$seed"
 e2e_start "$bin" --tesk-launch-fullscreen
 e2e_until 60 e2e_rendered || fail "the page did not paint"
 sleep 5
-bench_cpu "$APP_PID" "$seconds" "shown and calm"
+shown_round "shown and calm"
 calm=$BENCH_TOTAL
 bench_press_space
 sleep "$ramp"
-bench_cpu "$APP_PID" "$seconds" "shown at full panic (${ramp} s after Space)"
+shown_round "shown at full panic (${ramp} s after Space)"
 panic=$BENCH_TOTAL
 e2e_stop
 

@@ -46,6 +46,14 @@ void tune_rendering(WebKitSettings* settings) {
   webkit_feature_list_unref(features);
 }
 
+// Scroll bars that stay in place, as the page's web view draws them on the
+// other platform: the toolkit's overlay bars show again and fade out whenever
+// a list's content changes, which kept the window presenting about three
+// times the frames in a calm desktop, and they hid the bars of lists that
+// overflow. Read by the toolkit here and in the web processes; a value the
+// user set stays.
+void use_classic_scrollbars() { g_setenv("GTK_OVERLAY_SCROLLING", "0", FALSE); }
+
 std::string random_token() {
   std::random_device rd;
   std::string out;
@@ -414,6 +422,7 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
   set_loop_thread(std::this_thread::get_id());
   // The web processes inherit these.
   choose_rendering_for_this_machine();
+  use_classic_scrollbars();
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return R::error(std::string("cannot open the display ") + (display ? display : "(DISPLAY is not set)"));
