@@ -19,13 +19,10 @@ bench_label() {
 
 # "PID TICKS" for every live process of group $1 (utime + stime, in clock ticks).
 bench_ticks() {
-  local p stat rest
+  local p ticks
   for p in $(e2e_group_pids "$1"); do
-    { read -r stat <"/proc/$p/stat"; } 2>/dev/null || continue
-    rest="${stat##*) }"
-    # Fields after the name: 1 state ... 12 utime, 13 stime.
-    read -r -a f <<<"$rest"
-    echo "$p $((f[11] + f[12]))"
+    ticks="$(bench_pid_ticks "$p" 2>/dev/null)" || continue  # ended meanwhile
+    echo "$p $ticks"
   done
 }
 
@@ -62,8 +59,9 @@ bench_cpu() {
 # CPU time of process $1 so far, in clock ticks (utime + stime).
 bench_pid_ticks() {
   local stat rest
-  read -r stat <"/proc/$1/stat"
+  read -r stat <"/proc/$1/stat" || return 1
   rest="${stat##*) }"
+  # Fields after the name: 1 state ... 12 utime, 13 stime.
   read -r -a f <<<"$rest"
   echo $((f[11] + f[12]))
 }
