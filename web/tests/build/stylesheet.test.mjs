@@ -45,8 +45,8 @@ test("the framework's extensions: blink, window shadow and monospaced stack", as
   assert.ok(keyframes, "@keyframes blink");
   const steps = keyframes.nodes.map((frame) => [frame.selector.replace(/\s+/g, ""), frame.first.prop, frame.first.value]);
   assert.deepEqual(steps, [
-    ["0%,49%", "opacity", "1"],
-    ["50%,100%", "opacity", "0.35"],
+    ["0%,49%", "filter", "opacity(1)"],
+    ["50%,100%", "filter", "opacity(0.35)"],
   ]);
   assert.equal(declarations(root, ".shadow-window")["--tw-shadow"], "0 28px 80px rgba(0,0,0,0.42)");
   assert.equal(declarations(root, ".font-mono")["font-family"], '"IBM Plex Mono", SFMono-Regular, monospace');
