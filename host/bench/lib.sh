@@ -28,7 +28,8 @@ bench_ticks() {
 
 # bench_cpu GROUP SECONDS TITLE : CPU share of each process of the group over
 # SECONDS, in percent of one core, with its busiest threads, then the sum of
-# the processes. Sets BENCH_TOTAL (percent).
+# the processes. Sets BENCH_TOTAL and BENCH_WEB_MAIN, the web process's main
+# thread, where the page's own script, style, layout and painting run (percent).
 bench_cpu() {
   local group=$1 seconds=$2 title=$3 before after t0 t1
   local p
@@ -42,6 +43,7 @@ bench_cpu() {
   t1=$(date +%s%N)
   echo "$title ($(( (t1 - t0) / 1000000 )) ms):"
   local line pid ticks old total=0 elapsed_ms=$(( (t1 - t0) / 1000000 ))
+  BENCH_WEB_MAIN=0
   while read -r pid ticks; do
     [ -n "$pid" ] || continue
     old="$(awk -v p="$pid" '$1 == p {print $2}' <<<"$before")"
@@ -51,6 +53,9 @@ bench_cpu() {
     printf '  %-22s pid %-7s %6.2f %% of one core\n' "$(bench_label "$pid")" "$pid" \
       "$(bench_share "$used" "$elapsed_ms")"
     bench_thread_use "${threads_before[$pid]:-}" "${threads_after[$pid]:-}" "$elapsed_ms"
+    if [ "$(bench_label "$pid")" = "web process" ]; then
+      BENCH_WEB_MAIN="$(bench_share "$(bench_main_thread_use "$pid" "${threads_before[$pid]:-}" "${threads_after[$pid]:-}")" "$elapsed_ms")"
+    fi
   done <<<"$after"
   BENCH_TOTAL="$(bench_share "$total" "$elapsed_ms")"
   printf '  %-34s %6.2f %% of one core\n' "all processes" "$BENCH_TOTAL"
@@ -79,6 +84,13 @@ bench_thread_ticks() {
     local name; name="$(cat "$t/comm" 2>/dev/null)"; [ "${t##*/}" != "$1" ] || name="$name (main)"
     echo "${t##*/} $((f[11] + f[12])) $name"
   done
+}
+
+# bench_main_thread_use PID BEFORE AFTER : ticks of process PID's main thread
+# between two bench_thread_ticks snapshots.
+bench_main_thread_use() {
+  awk -v p="$1" 'NR == FNR {if ($1 == p) old = $2; next} $1 == p {print $2 - old; found = 1}
+    END {if (!found) print 0}' <(echo "$2") <(echo "$3")
 }
 
 # bench_thread_use BEFORE AFTER MS : the busiest threads between two

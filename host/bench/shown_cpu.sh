@@ -4,7 +4,8 @@
 # per process, beside the main-thread share of the same page in headless
 # Chromium measured by the same run; goal: program <= 3 x Chromium. Beside the
 # program it prints the frames the window presented and what the X server took
-# to show them: each frame costs both.
+# to show them: each frame costs both. It also puts like beside like: the web
+# process's main thread beside Chromium's, and all processes beside all.
 #   bash host/bench/shown_cpu.sh [SECONDS] [RAMP_SECONDS] [BINARY]      (defaults: 30, 15, build/host/vantorell)
 # Needs build/host/vantorell_seed (stores the developer profile first) and the
 # built page in web/dist. Figures from a loaded machine compare only within one run.
@@ -39,11 +40,11 @@ e2e_start "$bin" --tesk-launch-fullscreen
 e2e_until 60 e2e_rendered || fail "the page did not paint"
 sleep 5
 shown_round "shown and calm"
-calm=$BENCH_TOTAL
+calm=$BENCH_TOTAL calm_main=$BENCH_WEB_MAIN
 bench_press_space
 sleep "$ramp"
 shown_round "shown at full panic (${ramp} s after Space)"
-panic=$BENCH_TOTAL
+panic=$BENCH_TOTAL panic_main=$BENCH_WEB_MAIN
 e2e_stop
 
 reference="$(node "$root/host/bench/chromium_share.mjs" --seconds "$seconds" --ramp "$ramp" \
@@ -55,4 +56,5 @@ chromium_calm_all="$(awk '/^chromium calm all processes:/ {print $5}' <<<"$refer
 chromium_panic_all="$(awk '/^chromium panic all processes:/ {print $5}' <<<"$reference")"
 echo "shown and calm: program $calm % vs Chromium main thread $chromium_calm % = $(bench_ratio "$calm" "$chromium_calm") x (goal <= 3 x)"
 echo "full panic:     program $panic % vs Chromium main thread $chromium_panic % = $(bench_ratio "$panic" "$chromium_panic") x"
+echo "main thread beside main thread: calm $calm_main % ($(bench_ratio "$calm_main" "$chromium_calm") x), panic $panic_main % ($(bench_ratio "$panic_main" "$chromium_panic") x)"
 echo "beside all of Chromium's processes: calm $chromium_calm_all % ($(bench_ratio "$calm" "$chromium_calm_all") x), panic $chromium_panic_all % ($(bench_ratio "$panic" "$chromium_panic_all") x)"
