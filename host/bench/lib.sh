@@ -42,7 +42,7 @@ bench_cpu() {
   for p in $(e2e_group_pids "$group"); do threads_after[$p]="$(bench_thread_ticks "$p")"; done
   t1=$(date +%s%N)
   echo "$title ($(( (t1 - t0) / 1000000 )) ms):"
-  local line pid ticks old total=0 elapsed_ms=$(( (t1 - t0) / 1000000 ))
+  local line pid ticks old label total=0 elapsed_ms=$(( (t1 - t0) / 1000000 ))
   BENCH_WEB_MAIN=0
   while read -r pid ticks; do
     [ -n "$pid" ] || continue
@@ -50,10 +50,11 @@ bench_cpu() {
     [ -n "$old" ] || old=0  # started during the window
     local used=$((ticks - old))
     total=$((total + used))
-    printf '  %-22s pid %-7s %6.2f %% of one core\n' "$(bench_label "$pid")" "$pid" \
+    label="$(bench_label "$pid")"
+    printf '  %-22s pid %-7s %6.2f %% of one core\n' "$label" "$pid" \
       "$(bench_share "$used" "$elapsed_ms")"
     bench_thread_use "${threads_before[$pid]:-}" "${threads_after[$pid]:-}" "$elapsed_ms"
-    if [ "$(bench_label "$pid")" = "web process" ]; then
+    if [ "$label" = "web process" ]; then
       BENCH_WEB_MAIN="$(bench_share "$(bench_main_thread_use "$pid" "${threads_before[$pid]:-}" "${threads_after[$pid]:-}")" "$elapsed_ms")"
     fi
   done <<<"$after"
