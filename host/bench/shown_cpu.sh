@@ -22,7 +22,8 @@ source "$root/host/bench/lib.sh"
 e2e_setup
 
 # shown_round TITLE : the program's CPU over the run's seconds, with the frames
-# presented and the X server's share over the same time. Sets BENCH_TOTAL.
+# presented and the X server's share over the same time. Sets BENCH_TOTAL and
+# BENCH_WEB_MAIN (through bench_cpu).
 shown_round() {
   local counter x0 t0
   "$frame_rate" "$(e2e_window)" "$seconds" >"$E2E_WORK/frames" &
