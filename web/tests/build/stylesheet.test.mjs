@@ -3,7 +3,7 @@
 // dist.test.mjs alone cannot see where they land or what they hold.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { readFile, readdir } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import postcss from "postcss";
@@ -80,4 +80,17 @@ test("base, utilities, global rules, then the first, last, hover, group-hover an
   assert.ok(preflight < Math.min(...utilities), "base before the utilities");
   assert.ok(Math.max(...utilities) < Math.min(...globals), "utilities before the global rules");
   assert.ok(Math.max(...globals) < Math.min(...variants), "global rules before the variants");
+});
+
+test("no selector of a style module holds a comment", async () => {
+  // A comment pasted into a selector list splits it: the rule after it then holds in every look.
+  const modules = (await readdir(join(webDir, "src"), { recursive: true })).filter((path) => path.endsWith(".module.css"));
+  assert.ok(modules.length > 0);
+  for (const path of modules) {
+    const root = postcss.parse(await readFile(join(webDir, "src", path), "utf8"), { from: path });
+    root.walkRules((rule) => {
+      const written = rule.raws.selector?.raw ?? rule.selector;
+      assert.ok(!written.includes("/*"), `${path}:${rule.source.start.line}: ${written}`);
+    });
+  }
 });
