@@ -225,6 +225,77 @@ test("the tab strip drags the window in the macOS look only; a press on a tab st
   }
 });
 
+test("the selected tab is white on #2b2b2b in dark and dark on white in light, its × readable in both", async () => {
+  const looks = {
+    dark: { active: ["rgb(255, 255, 255)", "rgb(43, 43, 43)", "rgba(255, 255, 255, 0.55)"], inactive: ["rgba(255, 255, 255, 0.8)", "rgb(32, 33, 36)"] },
+    light: { active: ["rgb(31, 41, 55)", "rgb(255, 255, 255)", "rgba(31, 41, 55, 0.6)"], inactive: ["rgba(31, 41, 55, 0.8)", "rgb(238, 241, 244)"] },
+  };
+  for (const [colorMode, expected] of Object.entries(looks)) {
+    await withDesktop({ viewport, config: { profile: "developer", operatingSystem: "windows", colorMode } }, async (page) => {
+      const frame = await raise(page, "browser");
+      await page.mouse.move(8, 8);
+      const colours = (tab) =>
+        tab.evaluate((element) => {
+          const style = getComputedStyle(element);
+          return [style.color, style.backgroundColor, getComputedStyle(element.querySelector("[aria-label^=Close]")).color];
+        });
+      assert.deepEqual(await colours(frame.locator('[role=tab][aria-selected="true"]')), expected.active, colorMode);
+      assert.deepEqual((await colours(frame.getByRole("tab").nth(1))).slice(0, 2), expected.inactive, colorMode);
+    });
+  }
+});
+
+test("tabs keep 178 px and the strip scrolls sideways: the selected tab and + stay in view", async () => {
+  for (const [profile, operatingSystem] of [
+    ["developer", "macos"],
+    ["office", "windows"],
+  ]) {
+    await withDesktop({ viewport, config: { profile, operatingSystem } }, async (page) => {
+      const frame = await raise(page, slotOf(profile));
+      const strip = frame.getByRole("tablist");
+      const add = frame.getByRole("button", { name: "New Tab", exact: true });
+      // In view: inside the shown part of the tabs (or of the whole strip), and what the pointer finds there.
+      const shown = async (what, within = strip) => {
+        const [outer, box] = [await within.boundingBox(), await what.boundingBox()];
+        const inside = box.x >= outer.x - 2 && box.x + box.width <= outer.x + outer.width + 2;
+        const onTop = await what.evaluate((element) => {
+          const rect = element.getBoundingClientRect();
+          return element.contains(document.elementFromPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        });
+        return inside && onTop;
+      };
+      for (let added = 1; added <= 4; added += 1) {
+        await add.click();
+        const selected = frame.locator('[role=tab][aria-selected="true"]');
+        assert.equal(await selected.getAttribute("data-tab-id"), `web-${added}`);
+        assert.ok(await shown(selected), `${profile}: tab web-${added} in view`);
+        assert.ok(await shown(add, strip.locator("..")), `${profile}: + in reach after ${added} added`);
+      }
+      const widths = await frame.getByRole("tab").evaluateAll((tabs) => tabs.map((tab) => tab.offsetWidth));
+      assert.ok(widths.every((width) => width >= 178), `${profile}: widths ${widths}`);
+      const first = frame.getByRole("tab").first();
+      assert.equal(await shown(first), false, `${profile}: the first tab is scrolled away`);
+
+      // The wheel scrolls the strip back; the first tab is then there to be picked.
+      const box = await strip.boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.wheel(0, -2000);
+      await page.waitForFunction((slot) => document.querySelector(`#tesk-window-${slot} [role=tablist]`).scrollLeft === 0, slotOf(profile));
+      assert.ok(await shown(first), `${profile}: the first tab after the wheel`);
+      await first.click();
+      assert.equal(await selectedTitle(frame), profile === "office" ? "Inbox - Mail" : "workspace review - Jira");
+
+      // Closing the last tab selects the one before it, far off to the right: the strip follows.
+      await frame.getByRole("tab").last().click();
+      await frame.getByRole("button", { name: "Close New Tab" }).last().click();
+      const selected = frame.locator('[role=tab][aria-selected="true"]');
+      assert.equal(await selected.getAttribute("data-tab-id"), "web-3");
+      assert.ok(await shown(selected), `${profile}: web-3 in view after the close`);
+      await saveScreenshot(page, `browser-tab-strip-${profile}-${operatingSystem}`);
+    });
+  }
+});
+
 test("inside the host the developer browser leaves web tabs to the native panel; the office one keeps inline frames", async () => {
   // Stand-in for the host's bridge global: every command answers null and is recorded;
   // it never reports a child web view as created, so the panel stays at "loading".

@@ -12,6 +12,7 @@ import {
 } from "../../lib/browserTabs";
 import type { NativeBrowserStatus } from "../../hooks/useNativeBrowser";
 import { BrowserViewport } from "./BrowserViewport";
+import { useTabStripScroll } from "./useTabStripScroll";
 import styles from "./BrowserWindow.module.css";
 
 export interface BrowserWindowProps extends WindowChromeProps {
@@ -102,6 +103,7 @@ export const BrowserWindow = memo(function BrowserWindow({
   const light = colorMode === "light";
   const selected = selectedTab(state.browser);
   const newTabTitle = translate(language, "New Tab");
+  const strip = useTabStripScroll(selected?.id, state.browser.tabs.length);
 
   const onSelect = (id: string) => dispatch({ type: "select", id });
   const onClose = (id: string) => dispatch({ type: "close", id, newTabTitle });
@@ -117,11 +119,13 @@ export const BrowserWindow = memo(function BrowserWindow({
       data-selected-tab={selected?.id}
     >
       <div className={styles.tabStrip} onPointerDown={mac ? onMacTitleBarPointerDown : undefined}>
-        <div className={styles.tabStripInner} role="tablist">
+        <div className={styles.tabStripInner}>
           {mac && <div className={styles.macControls}>{macWindowControls}</div>}
-          {state.browser.tabs.map((tab) => (
-            <TabButton key={tab.id} tab={tab} active={tab === selected} onSelect={onSelect} onClose={onClose} />
-          ))}
+          <div ref={strip.scrollerRef} className={styles.tabScroller} role="tablist" onWheel={strip.onWheel}>
+            {state.browser.tabs.map((tab) => (
+              <TabButton key={tab.id} tab={tab} active={tab === selected} onSelect={onSelect} onClose={onClose} />
+            ))}
+          </div>
           <button
             type="button"
             aria-label={newTabTitle}
