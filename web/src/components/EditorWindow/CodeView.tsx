@@ -15,44 +15,51 @@ export interface CodeViewProps {
 export const CodeView = memo(function CodeView({ theme, file, cursorLine, vantorell }: CodeViewProps) {
   return (
     <div
-      className={`grid min-h-0 flex-1 grid-cols-[54px_minmax(0,1fr)_104px] border-b border-white/[0.04] font-mono text-xs leading-6 ${theme.code}`}
+      className={`grid min-h-0 flex-1 grid-cols-[54px_minmax(0,1fr)_104px] grid-rows-[minmax(0,1fr)] overflow-hidden border-b border-white/[0.04] font-mono text-xs leading-6 ${theme.code}`}
     >
-      <div
-        aria-hidden="true"
-        className="overflow-y-auto overflow-x-hidden border-r border-white/[0.035] px-3 py-6 text-right text-[#858585] [scrollbar-width:none]"
-      >
-        {file.lines.map((_, index) => (
-          <div key={index} className="h-6">
-            {index + 1}
-          </div>
-        ))}
-      </div>
-      <div className="overflow-auto px-4 py-6 [scrollbar-width:thin]" data-code="">
-        <div className="w-max min-w-full">
-          {file.lines.map((line, index) => {
-            const current = index + 1 === cursorLine;
-            return (
-              <div
-                key={index}
-                className={`h-6 whitespace-pre ${current ? "bg-white/[0.055]" : ""}`}
-                data-line={index + 1}
-                data-cursor-line={current ? "" : undefined}
-              >
-                {highlightLine(line, file.language).map((token, tokenIndex) => (
-                  <span key={tokenIndex} style={{ color: token.color }}>
-                    {token.text}
-                  </span>
-                ))}
-                {current && (
-                  <span
-                    data-caret=""
-                    className="ml-0.5 inline-block h-4 w-0.5 animate-blink align-middle"
-                    style={{ backgroundColor: vantorell ? "#f44747" : "#aeafad" }}
-                  />
-                )}
+      {/* One scroller for numbers and code, so the numbers follow every vertical scroll;
+          the gutter stays put on sideways scrolls and covers the code passing under it. */}
+      <div className="col-span-2 overflow-auto [scrollbar-width:thin]" data-code="">
+        <div className="flex w-max min-w-full">
+          <div
+            aria-hidden="true"
+            data-gutter=""
+            className={`sticky left-0 z-[1] w-[54px] shrink-0 border-r border-white/[0.035] px-3 py-6 text-right text-[#858585] ${theme.code}`}
+          >
+            {file.lines.map((_, index) => (
+              <div key={index} className="h-6">
+                {index + 1}
               </div>
-            );
-          })}
+            ))}
+          </div>
+          <div className="grow px-4 py-6">
+            <div className="w-max min-w-full">
+              {file.lines.map((line, index) => {
+                const current = index + 1 === cursorLine;
+                return (
+                  <div
+                    key={index}
+                    className={`h-6 whitespace-pre ${current ? "bg-white/[0.055]" : ""}`}
+                    data-line={index + 1}
+                    data-cursor-line={current ? "" : undefined}
+                  >
+                    {highlightLine(line, file.language).map((token, tokenIndex) => (
+                      <span key={tokenIndex} style={{ color: token.color }}>
+                        {token.text}
+                      </span>
+                    ))}
+                    {current && (
+                      <span
+                        data-caret=""
+                        className="ml-0.5 inline-block h-4 w-0.5 animate-blink align-middle"
+                        style={{ backgroundColor: vantorell ? "#f44747" : "#aeafad" }}
+                      />
+                    )}
+                  </div>
+                );
+              })}
+            </div>
+          </div>
         </div>
       </div>
       <Minimap theme={theme} lines={file.lines} vantorell={vantorell} />
