@@ -235,6 +235,108 @@ for (const splitter of splitters) {
   });
 }
 
+/** Raises the editor through its launcher, then leaves the launcher. */
+async function raiseEditor(page) {
+  await page.locator("[data-window-launcher=ide]").click();
+  await page.mouse.move(4, 600);
+  await settle(page);
+}
+
+/** Presses on an uncovered part of one of the editor frame's resize handles and moves it by (dx, dy). */
+async function resizeFrame(page, edge, dx, dy) {
+  const point = await page.$eval(`#tesk-window-ide [data-resize-edge=${edge}]`, (handle) => {
+    const box = handle.getBoundingClientRect();
+    for (let part = 0.1; part < 1; part += 0.1) {
+      const [x, y] = [box.left + box.width * part, box.top + box.height * part];
+      if (document.elementFromPoint(x, y) === handle) return { x, y };
+    }
+    return null;
+  });
+  assert.ok(point, `the ${edge} handle is uncovered somewhere`);
+  await page.mouse.move(point.x, point.y);
+  await page.mouse.down();
+  await page.mouse.move(point.x + dx, point.y + dy, { steps: 6 });
+  await page.mouse.up();
+  await settle(page, 100);
+}
+
+test("the line numbers follow the code's vertical scroll either way, and stay put on sideways scrolls", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await raiseEditor(page);
+    // Narrowed, so that the lines run past the code area's right edge.
+    await dragBy(page, page.getByRole("button", { name: "Resize explorer" }), 600, 0);
+    await resizeFrame(page, "e", -800, 0);
+    // Both read in the frame's own layout, since the frame stands slightly tilted.
+    const rows = () =>
+      page.$eval(editor, (root) => {
+        const number = [...root.querySelectorAll("[data-gutter] > div")].find((row) => row.textContent === "8");
+        const cursor = root.querySelector("[data-cursor-line]");
+        const top = (element) => element.getBoundingClientRect().top;
+        const left = (element) => element.getBoundingClientRect().left;
+        const center = (element) => {
+          const box = element.getBoundingClientRect();
+          return [box.left + box.width / 2, box.top + box.height / 2];
+        };
+        // Whole pixels are enough: a fault here is off by rows, and the tilt moves a point by less than 2 px.
+        return {
+          aligned: Math.abs(top(number) - top(cursor)) < 2,
+          numberX: Math.round(left(number) / 2),
+          numberOnTop: number.contains(document.elementFromPoint(...center(number))),
+        };
+      });
+    const scroller = page.locator(`${editor} [data-code]`);
+    const scrolled = () => scroller.evaluate((element) => [element.scrollLeft, element.scrollTop]);
+    const start = await rows();
+    assert.deepEqual([start.aligned, start.numberOnTop], [true, true]);
+
+    // A wheel scroll may run over a few frames: wait for it to end before reading.
+    const wheelOver = async (locator, dx, dy, what, moved) => {
+      const box = await locator.boundingBox();
+      await page.mouse.move(box.x + 20, box.y + 12);
+      const before = await scrolled();
+      await page.mouse.wheel(dx, dy);
+      await until(scrolled, (now) => moved(now, before), what);
+      await settle(page, 100);
+    };
+    await wheelOver(page.locator(`${editor} [data-cursor-line]`), 0, 96, "the code scrolls down", ([, top]) => top > 0);
+    assert.deepEqual(await rows(), start, "numbers after a wheel over the code");
+
+    await wheelOver(page.locator(`${editor} [data-gutter] > div:nth-child(8)`), 0, -48, "a wheel over the numbers scrolls the code", ([, top], [, old]) => top < old);
+    assert.deepEqual(await rows(), start, "numbers after a wheel over them");
+
+    await wheelOver(page.locator(`${editor} [data-cursor-line]`), 120, 0, "the code scrolls sideways", ([left]) => left > 0);
+    assert.deepEqual(await rows(), start, "numbers after a sideways scroll");
+  });
+});
+
+test("a window shrunk under a tall bottom panel lowers the panel to its limit, and the code area stays in its row", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await raiseEditor(page);
+    const panel = page.locator(`${editor} section[aria-label=Panel]`);
+    await dragBy(page, page.getByRole("button", { name: "Resize terminal panel" }), 0, -600);
+    assert.equal(await panel.evaluate((element) => element.offsetHeight), 420);
+
+    await resizeFrame(page, "s", 0, -600);
+    assert.equal((await frameOf(page, "ide")).height, 520, "the window's least height");
+    const layout = await panel.evaluate((section) => {
+      const column = section.parentElement;
+      const code = column.firstElementChild;
+      const header = section.firstElementChild.getBoundingClientRect();
+      // What the pointer finds along the panel header, the glyphs under the minimap included.
+      const covered = [];
+      for (let x = header.left + 4; x < header.right - 4; x += 8) {
+        const found = document.elementFromPoint(x, header.top + header.height / 2);
+        if (!section.contains(found) && !found.hasAttribute("data-resize-edge")) covered.push(Math.round(x - header.left));
+      }
+      return { column: column.clientHeight, panel: section.offsetHeight, codeBottom: code.offsetTop + code.offsetHeight, panelTop: section.offsetTop, covered };
+    });
+    assert.equal(layout.panel, layout.column - 180, `panel within the limit of a ${layout.column} px column`);
+    assert.ok(layout.codeBottom <= layout.panelTop, `the code area ends at ${layout.codeBottom}, above the panel at ${layout.panelTop}`);
+    assert.deepEqual(layout.covered, [], "panel header points covered by something else");
+    await saveScreenshot(page, "editor-shrunk-under-tall-panel");
+  });
+});
+
 test("panic shows its details and switching it off takes them away at once", async () => {
   await withDesktop({ config: developer }, async (page) => {
     const details = () =>

@@ -1,5 +1,12 @@
 import { useCallback, useEffect, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
-import { draggedExplorerWidth, draggedPanelHeight, initialExplorerWidth, initialPanelHeight } from "../../lib/editorPanes";
+import {
+  draggedExplorerWidth,
+  draggedPanelHeight,
+  explorerWidthWithin,
+  initialExplorerWidth,
+  initialPanelHeight,
+  panelHeightWithin,
+} from "../../lib/editorPanes";
 
 interface PaneDrag {
   readonly mode: "explorer" | "terminal";
@@ -11,7 +18,8 @@ interface PaneDrag {
 
 /**
  * The explorer's width and the bottom panel's height, dragged by their splitters.
- * The limits depend on the body row's width and the code column's height at each move.
+ * The limits depend on the body row's width and the code column's height at each move;
+ * a pane once dragged is held within them when the window shrinks, too.
  */
 export function usePaneResize() {
   const [explorerWidth, setExplorerWidth] = useState(initialExplorerWidth);
@@ -22,11 +30,14 @@ export function usePaneResize() {
   // The splitters read the current sizes without being rebuilt on every change.
   const sizesRef = useRef({ explorerWidth, panelHeight });
   sizesRef.current = { explorerWidth, panelHeight };
+  // The starting sizes stand until their first drag; after it, a smaller window lowers the limits.
+  const dragged = useRef({ explorer: false, terminal: false });
 
   useEffect(() => {
     const onMove = (event: PointerEvent) => {
       const drag = dragRef.current;
       if (!drag) return;
+      dragged.current[drag.mode] = true;
       if (drag.mode === "explorer") {
         // Layout sizes, not the on-screen box: the window frame may be tilted.
         const rowWidth = bodyRowRef.current?.clientWidth ?? 0;
@@ -47,6 +58,19 @@ export function usePaneResize() {
       window.removeEventListener("pointerup", onRelease);
       window.removeEventListener("pointercancel", onRelease);
     };
+  }, []);
+
+  useEffect(() => {
+    const row = bodyRowRef.current;
+    const column = codeColumnRef.current;
+    if (!row || !column || typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(() => {
+      if (dragged.current.explorer) setExplorerWidth((width) => explorerWidthWithin(width, row.clientWidth));
+      if (dragged.current.terminal) setPanelHeight((height) => panelHeightWithin(height, column.clientHeight));
+    });
+    observer.observe(row);
+    observer.observe(column);
+    return () => observer.disconnect();
   }, []);
 
   // The press stays with the splitter: the frame neither comes to front nor starts an edge resize.
