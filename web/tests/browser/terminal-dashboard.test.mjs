@@ -4,6 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
+import { PNG } from "pngjs";
 import { frameOf, resultsDir, saveScreenshot, settle, withDesktop } from "./harness.mjs";
 
 const developer = { profile: "developer" };
@@ -170,6 +171,59 @@ test("the dashboard changes layout as its window is resized with the pointer", a
       if (target === 720) await page.locator(dashboard).screenshot({ path: join(resultsDir, "terminal-dashboard-regular-width.png") });
     }
     assert.ok(startWidth < 460);
+  });
+});
+
+/**
+ * The dashed baseline of a line chart as drawn: the lengths of the dashes along its row,
+ * found as the pixels that stand out from the same columns three rows below.
+ */
+async function baselineDashes(page, chart) {
+  const { left, width, y } = await chart.evaluate((svg) => {
+    const box = svg.getBoundingClientRect();
+    return { left: box.left, width: box.width, y: svg.querySelector("line").getBoundingClientRect().top };
+  });
+  const clip = { x: Math.round(left), y: Math.round(y) - 1, width: Math.round(width), height: 5 };
+  const png = PNG.sync.read(await page.screenshot({ clip }));
+  const light = (x, row) => {
+    const at = (row * png.width + x) * 4;
+    return png.data[at] + png.data[at + 1] + png.data[at + 2];
+  };
+  let best = [];
+  for (const row of [0, 1]) {
+    const runs = [];
+    let run = 0;
+    for (let x = 0; x < png.width; x += 1) {
+      if (Math.abs(light(x, row) - light(x, row + 3)) > 24) run += 1;
+      else if (run > 0) runs.push(run), (run = 0);
+    }
+    if (runs.length > best.length) best = runs;
+  }
+  return best;
+}
+
+test("the line charts keep a round 7 px dot and a 4 px dash at every size", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    await raise(page, "dashboard");
+    const charts = page.locator(`${dashboard} [data-metric] svg:has(> circle)`);
+    const dots = () => charts.evaluateAll((svgs) => svgs.map((svg) => svg.querySelector("circle").getBoundingClientRect()).map((box) => [box.width, box.height]));
+    const round = (sizes) => sizes.every(([width, height]) => Math.abs(width - 7) < 0.3 && Math.abs(height - 7) < 0.3);
+    assert.equal(await charts.count(), 3);
+    assert.ok(round(await dots()), `dots ${JSON.stringify(await dots())} at the first size`);
+
+    await page.locator(`${dashboard} [data-window-control=maximize]`).click();
+    await settle(page);
+    assert.ok(round(await dots()), `dots ${JSON.stringify(await dots())} maximised`);
+    // The line may hide the baseline of a chart; the others show it.
+    const dashes = [];
+    for (let index = 0; index < 3; index += 1) dashes.push(await baselineDashes(page, charts.nth(index)));
+    const shown = dashes.filter((runs) => runs.length >= 10);
+    assert.ok(shown.length > 0, `no dashed baseline found in ${JSON.stringify(dashes)}`);
+    for (const runs of shown) {
+      const median = [...runs].sort((a, b) => a - b)[Math.floor(runs.length / 2)];
+      assert.ok(median >= 3 && median <= 5, `dashes ${runs}`);
+    }
+    await page.locator(dashboard).screenshot({ path: join(resultsDir, "terminal-dashboard-maximised-charts.png") });
   });
 });
 

@@ -104,14 +104,16 @@ describe("MetricsDashboard", () => {
     expect(bars).toHaveLength(18);
     expect(new Set(bars.map((bar) => `${bar.style.height} ${bar.style.backgroundColor}`))).toEqual(new Set(["100% rgba(45, 212, 191, 0.18)"]));
 
-    const svg = container.querySelector('[data-metric="cpu"] svg')!;
+    const chart = container.querySelector('[data-metric="cpu"] svg')!;
+    const [svg, dot] = [...chart.children];
     expect(svg.getAttribute("viewBox")).toBe("0 0 220 90");
-    const [dashed, area, line, dot] = [...svg.children];
+    const [dashed, area, line] = [...svg.children];
     expect([dashed.tagName, dashed.getAttribute("y1"), dashed.getAttribute("y2"), dashed.getAttribute("stroke-dasharray")]).toEqual(["line", "85", "85", "4 4"]);
     expect([area.tagName, area.getAttribute("fill")]).toEqual(["polygon", severityPalette.stable.fill]);
     expect([line.tagName, line.getAttribute("stroke"), line.getAttribute("stroke-width")]).toEqual(["polyline", "#34d399", "3"]);
     expect(line.getAttribute("points")!.split(" ")).toHaveLength(18);
-    expect([dot.tagName, dot.getAttribute("cx"), dot.getAttribute("cy"), dot.getAttribute("r")]).toEqual(["circle", "220", "85", "3.5"]);
+    // The dot at (220, 85) of the view, placed outside the stretch.
+    expect([dot.tagName, dot.getAttribute("cx"), parseFloat(dot.getAttribute("cy")!).toFixed(3), dot.getAttribute("r")]).toEqual(["circle", "100%", "94.444", "3.5"]);
   });
 
   it("shows the regular layout with three summary columns before its width is measured", () => {
