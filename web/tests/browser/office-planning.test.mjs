@@ -300,6 +300,45 @@ for (const [language, expected] of Object.entries(languages)) {
   });
 }
 
+test("the view switch stays centred while there is room and clears its neighbours at the least width, in every language", async () => {
+  await withDesktop(office({ operatingSystem: "windows" }), async (page) => {
+    for (const language of ["en", "fr", "es", "de"]) {
+      await page.evaluate((language) => {
+        const stored = JSON.parse(localStorage.getItem("mirefold-config"));
+        localStorage.setItem("mirefold-config", JSON.stringify({ ...stored, language }));
+      }, language);
+      await page.reload();
+      await page.waitForSelector(`${calendar} [data-view-switch]`);
+      await raise(page, "browser");
+      // Spans along the header; the frame's slight tilt moves them by less than 0.2 px.
+      const header = () =>
+        page.$eval(`${calendar} [data-view-switch]`, (viewSwitch) => {
+          const row = viewSwitch.parentElement;
+          const origin = row.getBoundingClientRect().left;
+          const [left, middle, right] = [...row.children].map((element) => {
+            const box = element.getBoundingClientRect();
+            return [box.left - origin, box.right - origin];
+          });
+          return { width: row.getBoundingClientRect().width, left, middle, right };
+        });
+      const roomy = await header();
+      assert.ok(Math.abs((roomy.middle[0] + roomy.middle[1]) / 2 - roomy.width / 2) <= 0.5, `${language}: centred in ${JSON.stringify(roomy)}`);
+
+      // Narrowed with the pointer to the window's least width.
+      const box = await page.locator(calendar).boundingBox();
+      const y = box.y + box.height / 2;
+      await page.mouse.move(box.x + box.width - 2, y);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 200, y, { steps: 4 });
+      await page.mouse.up();
+      assert.equal((await frameOf(page, "browser")).width, 820);
+      const narrow = await header();
+      assert.ok(narrow.left[1] < narrow.middle[0] && narrow.middle[1] < narrow.right[0], `${language}: overlap in ${JSON.stringify(narrow)}`);
+      assert.ok(narrow.right[1] <= narrow.width - 20, `${language}: the search button left the header's padding`);
+    }
+  });
+});
+
 test("screenshots of the office desktop with the calendar and the task list in front", async () => {
   for (const operatingSystem of ["macos", "windows"]) {
     for (const colorMode of ["dark", "light"]) {

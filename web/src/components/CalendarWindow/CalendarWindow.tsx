@@ -224,12 +224,13 @@ export const CalendarWindow = memo(function CalendarWindow({
         </div>
       </aside>
       <div className={`flex min-w-0 flex-1 flex-col ${look.main}`}>
+        {/* The view switch is centred while both sides have room, and moves aside rather than cover one. */}
         <header
           data-window-header=""
-          className={`relative flex h-[58px] shrink-0 items-center justify-between border-b px-5 ${look.mainHeader}`}
+          className={`grid h-[58px] shrink-0 grid-cols-[minmax(max-content,1fr)_auto_minmax(max-content,1fr)] items-center gap-x-1 border-b px-5 ${look.mainHeader}`}
           onPointerDown={onHeaderPointerDown}
         >
-          <div className={`flex items-center gap-2 rounded-full border p-1 ${look.control}`}>
+          <div className={`flex items-center gap-2 justify-self-start rounded-full border p-1 ${look.control}`}>
             <span className={`flex h-8 w-8 items-center justify-center rounded-full text-[24px] leading-none ${look.plus}`}>+</span>
             <span className={`flex h-8 w-8 items-center justify-center rounded-full ${look.warning}`}>
               <Codicon name="warning" />
@@ -237,7 +238,7 @@ export const CalendarWindow = memo(function CalendarWindow({
           </div>
           <div
             data-view-switch=""
-            className={`absolute left-1/2 top-1/2 flex -translate-x-1/2 -translate-y-1/2 rounded-full border p-[2px] text-[15px] font-semibold ${look.viewSwitch}`}
+            className={`flex rounded-full border p-[2px] text-[15px] font-semibold ${look.viewSwitch}`}
           >
             {calendarViewKeys.map((view) => (
               <span key={view} data-selected={view === selectedCalendarView || undefined} className={`px-6 py-2 ${view === selectedCalendarView ? look.selectedView : ""}`}>
@@ -245,7 +246,7 @@ export const CalendarWindow = memo(function CalendarWindow({
               </span>
             ))}
           </div>
-          <span className={`flex h-10 w-10 items-center justify-center rounded-full border ${look.search}`}>
+          <span className={`flex h-10 w-10 items-center justify-center justify-self-end rounded-full border ${look.search}`}>
             <Codicon name="search" size={20} />
           </span>
         </header>
