@@ -189,6 +189,25 @@ describe("loading and saving", () => {
     expect(text.endsWith(',"language":"en","2024":"x","zeta":true}')).toBe(true);
   });
 
+  it("writes carried-over keys back in the order they were stored, integer-like ones included", () => {
+    const cases: [string, string][] = [
+      ['{"zeta":1,"2024":2}', '"zeta":1,"2024":2'],
+      // Nested members, quotes, colons and braces inside strings are not keys of the record.
+      ['{ "b\\"q:" : {"7":[1,"}"],"x":":"} ,\n"10":"a\\\\","language":"fr","0":null}', '"b\\"q:":{"7":[1,"}"],"x":":"},"10":"a\\\\","0":null'],
+      // A repeated key keeps its first place and its last value, as parsing does.
+      ['{"9":1,"m":2,"9":3}', '"9":3,"m":2'],
+    ];
+    for (const [stored, tail] of cases) {
+      localStorage.setItem(configStorageKey, stored);
+      const loaded = loadWorkspaceConfig();
+      saveWorkspaceConfig(loaded);
+      expect(localStorage.getItem(configStorageKey)!.endsWith(`"language":"${loaded.language}",${tail}}`), stored).toBe(true);
+      // Copies made for a change keep the order too.
+      saveWorkspaceConfig({ ...loaded, colorMode: "light" });
+      expect(localStorage.getItem(configStorageKey)!.endsWith(`,${tail}}`), stored).toBe(true);
+    }
+  });
+
   it("retries a failed write once with the same record", () => {
     const setItem = vi.spyOn(Storage.prototype, "setItem");
     setItem.mockImplementationOnce(() => {

@@ -162,23 +162,60 @@ function getStorage(): Storage {
   return window.localStorage;
 }
 
+/**
+ * The order in which a loaded record's keys were stored. An object lists integer-like
+ * keys ("2024") first whatever their place in the text, so the record carries the order
+ * along; a symbol key, so copies made by spreading keep it and JSON leaves it out.
+ */
+const storedKeyOrder = Symbol("storedKeyOrder");
+
+type OrderedRecord = Record<string, unknown> & { [storedKeyOrder]?: readonly string[] };
+
+/** The member names of the object that a valid JSON text holds, in written order, each once. */
+function topLevelKeys(text: string): string[] {
+  const keys = new Set<string>();
+  let depth = 0;
+  for (let index = 0; index < text.length; index += 1) {
+    const char = text[index];
+    if (char === "{" || char === "[") depth += 1;
+    else if (char === "}" || char === "]") depth -= 1;
+    else if (char === '"') {
+      let end = index + 1;
+      while (text[end] !== '"') end += text[end] === "\\" ? 2 : 1;
+      let next = end + 1;
+      while (" \t\n\r".includes(text[next])) next += 1;
+      if (depth === 1 && text[next] === ":") keys.add(JSON.parse(text.slice(index, end + 1)) as string);
+      index = end;
+    }
+  }
+  return [...keys];
+}
+
 export function loadWorkspaceConfig(): WorkspaceConfig {
   try {
     const text = getStorage().getItem(configStorageKey);
     if (text === null || text === "") return defaultConfig;
-    return normalizeConfig(JSON.parse(text));
+    const stored: unknown = JSON.parse(text);
+    const config = normalizeConfig(stored) as unknown as OrderedRecord;
+    if (isRecord(stored)) {
+      const carried = topLevelKeys(text).filter((key) => !configKeys.includes(key as keyof WorkspaceConfig));
+      if (carried.length > 0) config[storedKeyOrder] = carried;
+    }
+    return config as unknown as WorkspaceConfig;
   } catch {
     return defaultConfig;
   }
 }
 
 /**
- * Compact JSON with the record's keys first, in their fixed order. Written member
- * by member: an object would list integer-like carried-over keys ("2024") first.
+ * Compact JSON with the record's keys first, in their fixed order, then the carried-over
+ * keys in the order they were stored. Written member by member, since an object would
+ * put integer-like keys first.
  */
 function serializeConfig(config: WorkspaceConfig): string {
-  const source = config as unknown as Record<string, unknown>;
+  const source = config as unknown as OrderedRecord;
   const keys: string[] = [...configKeys];
+  for (const key of source[storedKeyOrder] ?? []) if (Object.hasOwn(source, key) && !keys.includes(key)) keys.push(key);
   for (const key of Object.keys(source)) if (!keys.includes(key)) keys.push(key);
   const members: string[] = [];
   for (const key of keys) {

@@ -369,3 +369,24 @@ test("screenshots of the open drawer in both looks, both colour modes and both p
     }
   });
 });
+
+test("keys the page does not know are written back in their stored order, integer-like ones too", async () => {
+  await withDesktop({ config: {} }, async (page) => {
+    // Written as text: an object here would already list "2024" first.
+    const defaults = JSON.stringify(defaultConfig).slice(1, -1);
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [storageKey, `{${defaults},"zeta":1,"2024":2,"nested":{"9":0,"a":1}}`]);
+    await page.reload();
+    await page.waitForSelector("main[data-operating-system]");
+    const tail = ',"zeta":1,"2024":2,"nested":{"9":0,"a":1}}';
+    const stored = () => page.evaluate((key) => localStorage.getItem(key), storageKey);
+    await page.waitForFunction(([key, tail]) => localStorage.getItem(key).endsWith(tail), [storageKey, tail]);
+    assert.ok((await stored()).startsWith('{"profile":"office",'), await stored());
+
+    // A change made in the drawer copies the record, the order with it.
+    await openDrawer(page);
+    await page.locator("main > div:last-child > aside").getByRole("button", { name: "Light" }).click();
+    await page.waitForSelector("main[data-color-mode=light]");
+    assert.ok((await stored()).includes('"colorMode":"light"'), await stored());
+    assert.ok((await stored()).endsWith(tail), await stored());
+  });
+});
