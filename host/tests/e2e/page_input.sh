@@ -24,7 +24,8 @@ around() { local b=($(spot "$1")); echo "$((b[0] - 6)) $((b[1] - 6)) $((b[2] + 1
 still() { e2e_shot "$E2E_WORK/a.rgb" && sleep 0.3 && e2e_shot "$E2E_WORK/b.rgb" && [ "$(e2e_differ a b $*)" = 0 ]; }
 
 # no_ring_after_space NAME : with the focus on that control and all around it
-# still, the panic key changes no pixel around it.
+# still, the panic key changes no pixel around it (but for a shade or two: the
+# chrome's backdrop blur picks up the windows' panic colours).
 no_ring_after_space() {
   local box changed
   box="$(around "$1")"
@@ -32,7 +33,7 @@ no_ring_after_space() {
   xdotool key space
   sleep 0.6
   e2e_shot "$E2E_WORK/space.rgb"
-  changed="$(e2e_differ space b $box)"
+  changed="$(e2e_differ space b $box 12)"
   xdotool key space
   [ "$changed" = 0 ] || fail "Space drew a ring around the $1 ($changed pixels changed in $box)"
 }

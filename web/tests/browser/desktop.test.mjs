@@ -205,10 +205,10 @@ test("a resize or a drag whose pointer runs over a framed page follows it to the
   // The office Browser (448, 250, 928 × 540) shows a page of another site in an inline frame;
   // each move below lands over that page before the frame has followed the pointer.
   const cases = [
-    { name: "resize from the lower right corner inward", slot: "dashboard", press: [1370, 784], moves: [[-30, -6], [-150, -30]], frame: { x: 448, y: 250, width: 778, height: 510 } },
-    { name: "drag by the title bar in one jump down", slot: "dashboard", press: [900, 268], moves: [[40, 300]], frame: { x: 488, y: 550, width: 928, height: 540 } },
+    { name: "resize from the lower right corner inward", shot: "resize", slot: "dashboard", press: [1370, 784], moves: [[-30, -6], [-150, -30]], frame: { x: 448, y: 250, width: 778, height: 510 } },
+    { name: "drag by the title bar in one jump down", shot: "drag", slot: "dashboard", press: [900, 268], moves: [[40, 300]], frame: { x: 488, y: 550, width: 928, height: 540 } },
   ];
-  for (const { name, slot, press, moves, frame } of cases) {
+  for (const { name, shot, slot, press, moves, frame } of cases) {
     await withDesktop({ config: { operatingSystem: "windows" } }, async (page, desktop) => {
       await page.locator("[data-window-launcher=dashboard]").click();
       const address = page.locator("#tesk-window-dashboard").getByLabel("Address");
@@ -220,6 +220,7 @@ test("a resize or a drag whose pointer runs over a framed page follows it to the
       await page.mouse.move(...press);
       await page.mouse.down();
       for (const [dx, dy] of moves) await page.mouse.move(press[0] + dx, press[1] + dy);
+      await saveScreenshot(page, `framed-page-${shot}-held`);
       await page.mouse.up();
       assert.deepEqual(await frameOf(page, slot), frame, `${name}: the frame stalled`);
       assert.equal(await page.evaluate(() => document.body.style.userSelect), "", `${name}: text selection stays off`);

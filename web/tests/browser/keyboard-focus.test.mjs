@@ -131,46 +131,47 @@ const ringOfFocused = (page) =>
     };
   });
 
-for (const [os, colorMode, controls] of [
-  [
-    "macos",
-    "dark",
-    [
-      ["Dock tile", (page) => page.locator("[data-window-launcher=terminal]")],
-      ["traffic light", (page) => page.locator('#tesk-window-ide [data-window-control="maximize"]')],
-      ["explorer file", (page) => page.locator("#tesk-window-ide [data-path]").nth(3)],
-      ["editor tab", (page) => page.locator("#tesk-window-ide [role=tab]").first()],
-      ["reopen tray", (page) => page.getByRole("button", { name: /reopen/i })],
-    ],
+const controlsOf = {
+  macos: [
+    ["Dock tile", (page) => page.locator("[data-window-launcher=terminal]")],
+    ["traffic light", (page) => page.locator('#tesk-window-ide [data-window-control="maximize"]')],
+    ["explorer file", (page) => page.locator("#tesk-window-ide [data-path]").nth(3)],
+    ["editor tab", (page) => page.locator("#tesk-window-ide [role=tab]").first()],
+    ["reopen tray", (page) => page.getByRole("button", { name: /reopen/i })],
   ],
-  [
-    "windows",
-    "light",
-    [
-      ["taskbar button", (page) => page.locator("[data-window-launcher=terminal]")],
-      ["start button", (page) => page.getByRole("button", { name: "Start" })],
-      ["title-bar button", (page) => page.locator('#tesk-window-ide [data-window-control="maximize"]')],
-    ],
+  windows: [
+    ["taskbar button", (page) => page.locator("[data-window-launcher=terminal]")],
+    ["start button", (page) => page.getByRole("button", { name: "Start" })],
+    ["title-bar button", (page) => page.locator('#tesk-window-ide [data-window-control="maximize"]')],
+    ["explorer file", (page) => page.locator("#tesk-window-ide [data-path]").nth(3)],
   ],
-]) {
-  test(`${os}: no control of the chrome or the applications shows a focus ring after a press and Space`, async () => {
-    await withDesktop({ viewport, config: { profile: "developer", operatingSystem: os, colorMode } }, async (page) => {
-      // One closed window, so the tray shows.
-      await page.locator("[data-window-launcher=dashboard]").click();
-      await page.locator('#tesk-window-dashboard [data-window-control="close"]').click();
-      await page.locator("[data-window-launcher=ide]").click();
-      await settle(page);
-      for (const [name, find] of controls) {
-        const control = find(page);
-        await focusByPressThenSpace(page, control);
-        const ring = await ringOfFocused(page);
-        assert.equal(await control.evaluate((element) => element === document.activeElement), true, `${name} took no focus`);
-        assert.equal(ring.focusVisible, true, `${name}: the browser would draw no ring here anyway`);
-        assert.equal(ring.outline, "none", `${name} shows a ring`);
+};
+
+for (const os of ["macos", "windows"]) {
+  for (const colorMode of ["dark", "light"]) {
+    test(`${os}, ${colorMode}: no control of the chrome or the applications shows a focus ring after a press and Space`, async () => {
+      await withDesktop({ viewport, config: { profile: "developer", operatingSystem: os, colorMode } }, async (page) => {
+        // One closed window, so the tray shows.
+        await page.locator("[data-window-launcher=dashboard]").click();
+        await page.locator('#tesk-window-dashboard [data-window-control="close"]').click();
+        await page.locator("[data-window-launcher=ide]").click();
+        await settle(page);
+        for (const [name, find] of controlsOf[os]) {
+          const control = find(page);
+          await focusByPressThenSpace(page, control);
+          const ring = await ringOfFocused(page);
+          assert.equal(await control.evaluate((element) => element === document.activeElement), true, `${name} took no focus`);
+          assert.equal(ring.focusVisible, true, `${name}: the browser would draw no ring here anyway`);
+          assert.equal(ring.outline, "none", `${name} shows a ring`);
+          await page.keyboard.press("Space");
+        }
+        // Seen in the panic state, the focus on the title-bar control pressed after the launcher.
+        await focusByPressThenSpace(page, controlsOf[os][0][1](page));
+        await focusByPressThenSpace(page, controlsOf[os][1][1](page));
         await page.keyboard.press("Space");
-      }
-      await focusByPressThenSpace(page, controls[0][1](page));
-      await saveScreenshot(page, `focus-ring-${os}-${colorMode}`);
+        await settle(page);
+        await saveScreenshot(page, `focus-ring-${os}-${colorMode}`);
+      });
     });
-  });
+  }
 }
