@@ -27,6 +27,14 @@ browser_serve_page() {
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
 }
 
+# The private screen, a settings folder for the launcher's file, and the loopback pages.
+browser_setup() {
+  e2e_setup
+  export APPDATA="$E2E_WORK/appdata"
+  mkdir -p "$APPDATA/Vantorell"
+  browser_serve_page
+}
+
 # browser_locate [PROFILE OPERATING_SYSTEM] : lays the page out in Chromium at
 # the screen's size with BROWSER_ADDRESS opened in its browser; the spots
 # below are then those of that layout. Sets BROWSER_CONTENT ("X Y WIDTH

@@ -7,10 +7,7 @@
 E2E_WIDTH=1600 E2E_HEIGHT=980
 source "$(dirname "$0")/lib.sh"
 source "$E2E_DIR/browser_lib.sh"
-e2e_setup
-export APPDATA="$E2E_WORK/appdata"
-mkdir -p "$APPDATA/Vantorell"
-browser_serve_page
+browser_setup
 
 # locate OS NAME=SELECTOR... : adds "name x y width height" lines to the spots
 # of the office profile in that look.
@@ -39,6 +36,16 @@ no_ring_after_space() {
 }
 # press_away NAME : presses the control and lets go over the wallpaper: it takes the focus and does nothing.
 press_away() { xdotool mousemove --sync $(centre "$1") mousedown 1 mousemove --sync 10 500 mouseup 1; }
+# no_rings_after_presses NAME... : gives the window the keyboard, then checks each control in turn.
+no_rings_after_presses() {
+  local name
+  xdotool windowfocus --sync "$BROWSER_WINDOW"
+  e2e_until 5 browser_has_focus || fail "the window did not take the keyboard"
+  for name in "$@"; do
+    press_away "$name"
+    no_ring_after_space "$name"
+  done
+}
 
 # near "X Y W H" : the framed page's colour covers that box to within 3 pixels
 # (the office browser stands a little tilted).
@@ -46,6 +53,12 @@ near() {
   local got=($(browser_region)) want=($1) k d
   [ "${#got[@]}" = 4 ] || return 1
   for k in 0 1 2 3; do d=$((got[k] - want[k])); [ "${d#-}" -le 3 ] || return 1; done
+}
+# Opens the loopback page in the office browser; sets content to the box it shows in.
+open_framed_page() {
+  content="$BROWSER_CONTENT"
+  browser_enter_address
+  e2e_until 20 near "$content" || fail "the framed page is at $(browser_region), not $content"
 }
 # let_go_at "X Y W H" WHAT : the page ended up there, and stays there when the pointer moves on.
 let_go_at() {
@@ -60,19 +73,12 @@ browser_locate office macos
 locate macos "dock=[data-window-launcher=ide]" "light=#tesk-window-ide [data-window-control=maximize]" \
   "corner=#tesk-window-dashboard [data-resize-edge=se]"
 browser_start "$VANTORELL_BIN"
-xdotool windowfocus --sync "$BROWSER_WINDOW"
-e2e_until 5 browser_has_focus || fail "the window did not take the keyboard"
-press_away dock
-no_ring_after_space dock
-press_away light
-no_ring_after_space light
+no_rings_after_presses dock light
 ok "macOS look: after a press on a Dock tile or a traffic light, Space draws no ring"
 
 # Resize the office browser from its lower right corner inward: each move
 # lands over the framed page before the corner follows.
-content="$BROWSER_CONTENT"
-browser_enter_address
-e2e_until 20 near "$content" || fail "the framed page is at $(browser_region), not $content"
+open_framed_page
 read -r cx cy <<<"$(centre corner)"
 xdotool mousemove --sync "$cx" "$cy" mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove --sync $((cx - step * 30)) $((cy - step * 6)); done
@@ -85,19 +91,12 @@ browser_locate office windows
 locate windows "taskbar=[data-window-launcher=ide]" "maximize=#tesk-window-ide [data-window-control=maximize]" \
   "minimize=#tesk-window-ide [data-window-control=minimize]" "title=#tesk-window-dashboard > div" "document=#tesk-window-ide"
 browser_restart "$VANTORELL_BIN" 's/"operatingSystem":"macos"/"operatingSystem":"windows"/'
-xdotool windowfocus --sync "$BROWSER_WINDOW"
-e2e_until 5 browser_has_focus || fail "the window did not take the keyboard"
-press_away taskbar
-no_ring_after_space taskbar
-press_away maximize
-no_ring_after_space maximize
+no_rings_after_presses taskbar maximize
 ok "Windows look: after a press on a taskbar button or a title-bar button, Space draws no ring"
 
 # Drag the browser by its title bar down in one jump: the pointer lands over
 # its own framed page before the window follows.
-content="$BROWSER_CONTENT"
-browser_enter_address
-e2e_until 20 near "$content" || fail "the framed page is at $(browser_region), not $content"
+open_framed_page
 read -r tx ty <<<"$(centre title)"
 xdotool mousemove --sync "$tx" "$ty" mousedown 1 mousemove --sync $((tx + 40)) $((ty + 150)) mouseup 1
 read -r ax ay aw ah <<<"$(moved "$content" 40 150 0 0)"

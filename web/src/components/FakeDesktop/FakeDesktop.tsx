@@ -239,7 +239,9 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen, on
 
   return (
     <main
-      className={[styles.desktop, cursorHidden ? styles.cursorHidden : "", interactingWindowId ? styles.pointerAction : ""].filter(Boolean).join(" ")}
+      className={[styles.desktop, cursorHidden ? styles.cursorHidden : "", interactingWindowId ? styles.pointerAction : ""]
+        .filter(Boolean)
+        .join(" ")}
       style={{ ...rootStyle, cursor: cursorHidden ? "none" : "default" }}
       data-operating-system={config.operatingSystem}
       data-color-mode={config.colorMode}
