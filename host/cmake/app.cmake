@@ -126,7 +126,7 @@ target_link_libraries(e2e_close_window PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary storage close webviews_page)
+  foreach(case fullscreen ordinary storage close webviews_page page_input)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
@@ -135,7 +135,7 @@ if(VANTORELL_XVFB)
   endforeach()
   # Lays the page out in Chromium twice, starts the program twice and drives
   # it; a loaded machine may take minutes.
-  set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 600)
+  set_tests_properties(e2e.webviews_page e2e.page_input PROPERTIES TIMEOUT 600)
 endif()
 
 # Benchmarks (bash host/bench/run.sh prints their figures).

@@ -27,6 +27,14 @@ browser_serve_page() {
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
 }
 
+# The private screen, a settings folder for the launcher's file, and the loopback pages.
+browser_setup() {
+  e2e_setup
+  export APPDATA="$E2E_WORK/appdata"
+  mkdir -p "$APPDATA/Vantorell"
+  browser_serve_page
+}
+
 # browser_locate [PROFILE OPERATING_SYSTEM] : lays the page out in Chromium at
 # the screen's size with BROWSER_ADDRESS opened in its browser; the spots
 # below are then those of that layout. Sets BROWSER_CONTENT ("X Y WIDTH
@@ -48,14 +56,18 @@ browser_start() {
   e2e_until 40 e2e_rendered || fail "the page did not render"
 }
 
-# Ends the running program and starts BINARY again in the developer profile
-# with the Windows look, changing the record the first run stored.
-browser_restart_developer() {
+# browser_restart BINARY SED_SCRIPT : ends the running program and starts
+# BINARY again with the record the first run stored changed by the sed script.
+browser_restart() {
   e2e_until 40 e2e_stored_config || fail "the page stored no configuration"
   e2e_close "$BROWSER_WINDOW" || fail "could not close the window"
   e2e_wait_exit 15
-  e2e_store_config "$(e2e_stored_config | sed 's/"profile":"office"/"profile":"developer"/; s/"operatingSystem":"macos"/"operatingSystem":"windows"/')"
+  e2e_store_config "$(e2e_stored_config | sed "$2")"
   browser_start "$1"
+}
+# The same, into the developer profile with the Windows look.
+browser_restart_developer() {
+  browser_restart "$1" 's/"profile":"office"/"profile":"developer"/; s/"operatingSystem":"macos"/"operatingSystem":"windows"/'
 }
 
 press() { xdotool mousemove --sync "$1" "$2" click 1; }

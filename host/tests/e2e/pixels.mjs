@@ -9,8 +9,10 @@
 //                                                  -> "X Y WIDTH HEIGHT" of each line of text in
 //                                                     that box: rows holding a pixel whose every
 //                                                     channel is at least MIN, one after another
-//   node pixels.mjs FILE WIDTH HEIGHT differ OTHER X Y W H -> number of pixels of that box
-//                                                     that differ from screenshot OTHER
+//   node pixels.mjs FILE WIDTH HEIGHT differ OTHER X Y W H [TOLERANCE]
+//                                                  -> number of pixels of that box that differ
+//                                                     from screenshot OTHER (by more than
+//                                                     TOLERANCE in a channel, when given)
 import { readFileSync } from "node:fs";
 
 const [file, w, h, what, ...rest] = process.argv.slice(2);
@@ -67,12 +69,12 @@ if (what === "at") {
   console.log(lines.map((l) => `${l.left} ${l.top} ${l.right - l.left + 1} ${l.bottom - l.top + 1}`).join("\n") || "none");
 } else if (what === "differ") {
   const other = readFileSync(rest[0]);
-  const [x0, y0, bw, bh] = rest.slice(1).map(Number);
+  const [x0, y0, bw, bh, tolerance = 0] = rest.slice(1).map(Number);
   let count = 0;
   for (let y = y0; y < y0 + bh; y += 1) {
     for (let x = x0; x < x0 + bw; x += 1) {
       const i = (y * width + x) * 3;
-      if (data[i] !== other[i] || data[i + 1] !== other[i + 1] || data[i + 2] !== other[i + 2]) count += 1;
+      if ([0, 1, 2].some((k) => Math.abs(data[i + k] - other[i + k]) > tolerance)) count += 1;
     }
   }
   console.log(count);

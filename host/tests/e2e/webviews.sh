@@ -4,11 +4,7 @@
 # main page, get no way into the host.
 source "$(dirname "$0")/lib.sh"
 source "$E2E_DIR/browser_lib.sh"
-e2e_setup
-export APPDATA="$E2E_WORK/appdata"
-mkdir -p "$APPDATA/Vantorell"
-
-browser_serve_page
+browser_setup
 address="$BROWSER_HOSTILE"
 # The probe page takes the address from the launcher settings file.
 printf '{"CoverMonitor":"%s"}' "$address" >"$APPDATA/Vantorell/launcher-settings.json"

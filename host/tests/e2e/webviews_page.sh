@@ -9,10 +9,7 @@
 # takes no more input, and the browser says it could not render the page.
 source "$(dirname "$0")/lib.sh"
 source "$E2E_DIR/browser_lib.sh"
-e2e_setup
-export APPDATA="$E2E_WORK/appdata"
-mkdir -p "$APPDATA/Vantorell"
-browser_serve_page
+browser_setup
 page="$BROWSER_ADDRESS"
 web_processes() { for p in $(e2e_group_pids "$APP_PID"); do [ "$(cat "/proc/$p/comm" 2>/dev/null)" = WebKitWebProces ] && echo "$p"; done; return 0; }
 

@@ -2,7 +2,7 @@
 // closing, minimising, maximising, pointer hiding and the stored configuration.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { dragBy, frameOf, saveScreenshot, settle, storageKey, withDesktop, zIndexOf } from "./harness.mjs";
+import { blankPath, dragBy, frameOf, saveScreenshot, settle, storageKey, withDesktop, zIndexOf } from "./harness.mjs";
 
 const developer = { profile: "developer" };
 
@@ -126,7 +126,8 @@ test("frames, title strips, resize handles and the page's global rules have thei
     assert.deepEqual(globals.boxes, Array(3).fill(["1600px", "980px", "0px"]));
     assert.deepEqual(globals.body, ["hidden", "border-box"]);
     assert.deepEqual(globals.selection, ["rgba(248, 113, 113, 0.24)"]);
-    assert.deepEqual(globals.desktop, ["fixed", "0px", "hidden", "rgb(0, 0, 0)", "rgb(245, 245, 244)"]);
+    // Clipped, not merely hidden: a focused control off screen must not scroll it either.
+    assert.deepEqual(globals.desktop, ["fixed", "0px", "clip", "rgb(0, 0, 0)", "rgb(245, 245, 244)"]);
     assert.deepEqual(globals.wallpaper, ["cover", "50% 50%"]);
   });
 });
@@ -198,6 +199,36 @@ test("an edge handle and a corner handle resize with the pointer, down to the mi
     })();
     assert.equal(cursorWhileResizing, "ew-resize");
   });
+});
+
+test("a resize or a drag whose pointer runs over a framed page follows it to the release", async () => {
+  // The office Browser (448, 250, 928 × 540) shows a page of another site in an inline frame;
+  // each move below lands over that page before the frame has followed the pointer.
+  const cases = [
+    { name: "resize from the lower right corner inward", shot: "resize", slot: "dashboard", press: [1370, 784], moves: [[-30, -6], [-150, -30]], frame: { x: 448, y: 250, width: 778, height: 510 } },
+    { name: "drag by the title bar in one jump down", shot: "drag", slot: "dashboard", press: [900, 268], moves: [[40, 300]], frame: { x: 488, y: 550, width: 928, height: 540 } },
+  ];
+  for (const { name, shot, slot, press, moves, frame } of cases) {
+    await withDesktop({ config: { operatingSystem: "windows" } }, async (page, desktop) => {
+      await page.locator("[data-window-launcher=dashboard]").click();
+      const address = page.locator("#tesk-window-dashboard").getByLabel("Address");
+      await address.fill(`http://localhost:${new URL(desktop.url).port}${blankPath}`);
+      await address.press("Enter");
+      await page.frameLocator("#tesk-window-dashboard iframe").locator("title").waitFor({ state: "attached" });
+      await settle(page);
+
+      await page.mouse.move(...press);
+      await page.mouse.down();
+      for (const [dx, dy] of moves) await page.mouse.move(press[0] + dx, press[1] + dy);
+      await saveScreenshot(page, `framed-page-${shot}-held`);
+      await page.mouse.up();
+      assert.deepEqual(await frameOf(page, slot), frame, `${name}: the frame stalled`);
+      assert.equal(await page.evaluate(() => document.body.style.userSelect), "", `${name}: text selection stays off`);
+      // No button held: nothing follows the pointer any more.
+      await page.mouse.move(900, 500, { steps: 4 });
+      assert.deepEqual(await frameOf(page, slot), frame, `${name}: a move after the release changed the frame`);
+    });
+  }
 });
 
 test("a closed window waits in the tray and comes back in front, 320 px high", async () => {

@@ -38,7 +38,8 @@ export const defaultConfig = {
   language: "en",
 };
 
-const blankPath = "/__harness-blank";
+/** A blank page of the same server, without the desktop. */
+export const blankPath = "/__harness-blank";
 
 const contentTypes = {
   ".html": "text/html; charset=utf-8",

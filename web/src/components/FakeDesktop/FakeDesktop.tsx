@@ -3,6 +3,7 @@ import { defaultWallpaperPath, type WorkspaceConfig } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import type { SimulationState } from "../../lib/simulation";
 import { frameTransition, resizeCursor, resizeEdgeAt, resizeEdges, type ResizeEdge, type WindowLayout } from "../../lib/windowLayout";
+import { useInert } from "../../hooks/useInert";
 import { isWebTabWithUrl, useNativeBrowser } from "../../hooks/useNativeBrowser";
 import { frameElementId, isWindowControl, useWindowManager, type WindowManager } from "../WindowManager";
 import { MacChrome, macAppName } from "../MacChrome";
@@ -83,6 +84,8 @@ const WindowFrame = memo(function WindowFrame({
   const maximized = layout.isMaximized === true;
   const minimized = layout.isMinimized === true;
   const { bringToFront, startResize, startResizeFromEdge, startDrag, toggleHidden, toggleMinimize, toggleMaximize } = actions;
+  // A minimised frame is invisible: its controls take no focus and no keys.
+  const frameRef = useInert<HTMLElement>(minimized);
 
   const transform = minimized
     ? "rotate(0deg) scale(0.92)"
@@ -131,7 +134,7 @@ const WindowFrame = memo(function WindowFrame({
     .join(" ");
 
   return (
-    <section id={frameElementId(slot)} className={className} style={style} onPointerDown={onFramePointerDown}>
+    <section ref={frameRef} id={frameElementId(slot)} className={className} style={style} onPointerDown={onFramePointerDown}>
       {!mac && (
         <div className={`${styles.titleBar} ${light ? styles.titleBarLight : ""}`} onPointerDown={onTitleBarPointerDown}>
           <WindowsTitleBar
@@ -236,7 +239,9 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen, on
 
   return (
     <main
-      className={`${styles.desktop} ${cursorHidden ? styles.cursorHidden : ""}`}
+      className={[styles.desktop, cursorHidden ? styles.cursorHidden : "", interactingWindowId ? styles.pointerAction : ""]
+        .filter(Boolean)
+        .join(" ")}
       style={{ ...rootStyle, cursor: cursorHidden ? "none" : "default" }}
       data-operating-system={config.operatingSystem}
       data-color-mode={config.colorMode}

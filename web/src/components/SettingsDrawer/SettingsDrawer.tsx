@@ -2,6 +2,7 @@ import { memo, useCallback, useRef } from "react";
 import { languageOptions, profileOptions, type WorkspaceConfig } from "../../lib/config";
 import { translate } from "../../lib/messages";
 import { appVersion } from "../../lib/wallpaper";
+import { useInert } from "../../hooks/useInert";
 import { useWallpaperChooser } from "../../hooks/useWallpaperChooser";
 import { AppearanceSwitch } from "./AppearanceSwitch";
 import { DeveloperSettings } from "./DeveloperSettings";
@@ -47,11 +48,18 @@ export const SettingsDrawer = memo(function SettingsDrawer({ config, open, onClo
     edit("backgroundImage", null);
   }, [clearStatus, edit]);
 
+  // Closed, it is off screen: none of its controls may take the keyboard.
+  const overlayRef = useInert<HTMLDivElement>(!open);
+
   const light = config.colorMode === "light";
   const text = (key: string) => translate(config.language, key);
 
   return (
-    <div className={`${styles.overlay} ${open ? styles.overlayOpen : styles.overlayClosed}`} aria-hidden={open ? undefined : true}>
+    <div
+      ref={overlayRef}
+      className={`${styles.overlay} ${open ? styles.overlayOpen : styles.overlayClosed}`}
+      aria-hidden={open ? undefined : true}
+    >
       <div className={`${styles.backdrop} ${open ? styles.backdropOpen : styles.backdropClosed}`} onClick={onClose} />
       <aside
         className={`${styles.drawer} ${light ? styles.drawerLight : styles.drawerDark} ${open ? styles.drawerOpen : styles.drawerClosed}`}
