@@ -130,7 +130,7 @@ target_link_libraries(e2e_drag_source PRIVATE PkgConfig::GTK)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary storage close webviews_page)
+  foreach(case fullscreen ordinary storage close webviews_page chat_emoji)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
@@ -140,6 +140,8 @@ if(VANTORELL_XVFB)
   # Lays the page out in Chromium twice, starts the program twice and drives
   # it; a loaded machine may take minutes.
   set_tests_properties(e2e.webviews_page PROPERTIES TIMEOUT 600)
+  # Waits up to three minutes for a message with reactions.
+  set_tests_properties(e2e.chat_emoji PROPERTIES TIMEOUT 400)
   # Drops, a right-click and a framed page sending the top frame away, in
   # two starts with the page laid out in Chromium before each.
   add_test(NAME e2e.window_input COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/window_input.sh)

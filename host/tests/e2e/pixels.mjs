@@ -11,6 +11,9 @@
 //                                                     channel is at least MIN, one after another
 //   node pixels.mjs FILE WIDTH HEIGHT differ OTHER X Y W H -> number of pixels of that box
 //                                                     that differ from screenshot OTHER
+//   node pixels.mjs FILE WIDTH HEIGHT greener MIN X Y W H -> number of pixels of that box whose
+//                                                     green exceeds their blue by at least MIN
+//                                                     (yellow, orange, green; never a grey)
 import { readFileSync } from "node:fs";
 
 const [file, w, h, what, ...rest] = process.argv.slice(2);
@@ -73,6 +76,16 @@ if (what === "at") {
     for (let x = x0; x < x0 + bw; x += 1) {
       const i = (y * width + x) * 3;
       if (data[i] !== other[i] || data[i + 1] !== other[i + 1] || data[i + 2] !== other[i + 2]) count += 1;
+    }
+  }
+  console.log(count);
+} else if (what === "greener") {
+  const [min, x0, y0, bw, bh] = rest.map(Number);
+  let count = 0;
+  for (let y = y0; y < y0 + bh; y += 1) {
+    for (let x = x0; x < x0 + bw; x += 1) {
+      const i = (y * width + x) * 3;
+      if (data[i + 1] - data[i + 2] >= min) count += 1;
     }
   }
   console.log(count);
