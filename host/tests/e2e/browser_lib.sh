@@ -9,7 +9,8 @@ BROWSER_SERVER=""
 # Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, at
 # BROWSER_HOSTILE the page that tries every way into the host and turns green
 # when all were refused, and at BROWSER_LEAVING a page of BROWSER_LEAVING_COLOUR
-# that sends the top frame to BROWSER_ADDRESS when it is clicked.
+# that sends the top frame to an empty page when it is first clicked and to
+# BROWSER_ADDRESS on every later click.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
 browser_serve_page() {
   node -e '
@@ -17,7 +18,7 @@ browser_serve_page() {
     const hostile = fs.readFileSync(process.argv[1]);
     const plain = "<!doctype html><title>Loopback</title><style>html{background:#12ab34}</style>";
     const leaving = "<!doctype html><title>Leaving</title><style>html,body{margin:0;height:100%;background:#3355cc}</style>" +
-      "<body onclick=\"top.location = location.origin\">";
+      "<body data-first=\"about:blank\" onclick=\"top.location = this.dataset.first || location.origin; this.dataset.first = String()\">";
     const server = http.createServer((req, res) => {
       res.writeHead(200, {"content-type": "text/html"});
       res.end(req.url === "/hostile" ? hostile : req.url === "/leaving" ? leaving : plain);

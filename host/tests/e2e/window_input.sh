@@ -39,12 +39,14 @@ ok "a right-click on the desktop opens no menu"
 browser_enter_address
 e2e_until 20 eval '[ "$(browser_region $BROWSER_LEAVING_COLOUR)" != none ]' || fail "the framed page never showed"
 read -r fx fy fw fh <<<"$(browser_region $BROWSER_LEAVING_COLOUR)"
-press $((fx + fw / 2)) $((fy + fh / 2))
-sleep 3
-[ "$(browser_region)" = none ] || fail "the framed page sent the window to its own page (at $(browser_region))"
-[ "$(browser_region $BROWSER_LEAVING_COLOUR)" != none ] && e2e_rendered ||
-  fail "after the framed page set top.location the desktop is gone"
-ok "a framed page in the office browser that sets top.location leaves the desktop in place"
+for target in "an empty page" "its own site"; do
+  press $((fx + fw / 2)) $((fy + fh / 2))
+  sleep 3
+  [ "$(browser_region)" = none ] || fail "the framed page sent the window to its own site (at $(browser_region))"
+  [ "$(browser_region $BROWSER_LEAVING_COLOUR)" != none ] && e2e_rendered ||
+    fail "after the framed page sent the top frame to $target the desktop is gone"
+done
+ok "a framed page in the office browser that sends the top frame to an empty page or its own site leaves the desktop in place"
 
 # The developer desktop, where the terminal's background tells panic.
 BROWSER_ADDRESS="$page"
