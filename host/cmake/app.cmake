@@ -64,6 +64,7 @@ add_library(vantorell_app STATIC
   src/shell/call_args.cpp
   src/shell/events.cpp
   src/shell/child_webviews.cpp
+  src/shell/navigation.cpp
   src/commands/window.cpp
 )
 target_include_directories(vantorell_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/config)
@@ -80,6 +81,7 @@ add_executable(vantorell_app_tests
   tests/assets_test.cpp
   tests/bridge_test.cpp
   tests/child_webviews_test.cpp
+  tests/navigation_test.cpp
   tests/gtk_loop_test.cpp
   tests/software_gl_test.cpp
 )
@@ -123,10 +125,12 @@ target_link_libraries(vantorell_probe PRIVATE vantorell_startup vantorell_probe_
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 add_executable(e2e_close_window tests/e2e/close_window.cpp)
 target_link_libraries(e2e_close_window PRIVATE PkgConfig::X11)
+add_executable(e2e_drag_source tests/e2e/drag_source.cpp)
+target_link_libraries(e2e_drag_source PRIVATE PkgConfig::GTK)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary storage close webviews_page page_input)
+  foreach(case fullscreen ordinary storage close webviews_page page_input chat_emoji)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
@@ -136,6 +140,14 @@ if(VANTORELL_XVFB)
   # Lays the page out in Chromium twice, starts the program twice and drives
   # it; a loaded machine may take minutes.
   set_tests_properties(e2e.webviews_page e2e.page_input PROPERTIES TIMEOUT 600)
+  # Waits up to three minutes for a message with reactions.
+  set_tests_properties(e2e.chat_emoji PROPERTIES TIMEOUT 400)
+  # Drops, a right-click and a framed page sending the top frame away, in
+  # two starts with the page laid out in Chromium before each.
+  add_test(NAME e2e.window_input COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/window_input.sh)
+  set_tests_properties(e2e.window_input PROPERTIES
+    LABELS e2e TIMEOUT 600
+    ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>;E2E_DRAG_SOURCE=$<TARGET_FILE:e2e_drag_source>")
 endif()
 
 # Benchmarks (bash host/bench/run.sh prints their figures).

@@ -41,8 +41,7 @@ TEST(LauncherSettingsPath, JoinsAppDataWithTheProgramFolder) {
   p.vars["APPDATA"] = "/data/";
   EXPECT_EQ(launcher_settings_path(p), fs::path("/data/Vantorell/launcher-settings.json"));
   p.vars["APPDATA"] = "";
-  EXPECT_EQ(launcher_settings_path(p), fs::path("Vantorell/launcher-settings.json"));
-  p.vars.clear();
+  EXPECT_EQ(launcher_settings_path(p), std::nullopt);
   p.vars["XDG_CONFIG_HOME"] = "/xdg";
   EXPECT_EQ(launcher_settings_path(p), fs::path("/xdg/Vantorell/launcher-settings.json"));
 }

@@ -22,8 +22,8 @@ TEST(AppDataDir, FollowsAppDataThenXdgThenHome) {
   EXPECT_EQ(p.app_data_dir(), fs::path("/xdg"));
   p.vars["APPDATA"] = "/appdata";
   EXPECT_EQ(p.app_data_dir(), fs::path("/appdata"));
-  p.vars["APPDATA"] = "";  // set but empty is still the value
-  EXPECT_EQ(p.app_data_dir(), fs::path(""));
+  p.vars["APPDATA"] = "";  // counts as unset, never a folder relative to wherever the program started
+  EXPECT_EQ(p.app_data_dir(), fs::path("/xdg"));
   p.vars["APPDATA"] = "/bad\xFF";
   EXPECT_EQ(p.app_data_dir(), std::nullopt);
 }
@@ -33,7 +33,7 @@ TEST(AppDataDir, NoneWhenNothingNamesOne) {
   EXPECT_EQ(p.app_data_dir(), std::nullopt);
 }
 
-TEST(TempDirRule, RuntimeDirElseSystemTemp) {
+TEST(TempDirRule, ExistingRuntimeDirElseTmpdirElseTmp) {
   struct P : LinuxPlatform {
     std::map<std::string, std::string, std::less<>> vars;
     std::optional<std::string> env(std::string_view n) const override {
@@ -41,10 +41,33 @@ TEST(TempDirRule, RuntimeDirElseSystemTemp) {
       return it == vars.end() ? std::nullopt : std::optional(it->second);
     }
   } p;
-  p.vars["XDG_RUNTIME_DIR"] = "/run/user/1000";
-  EXPECT_EQ(p.temp_dir(), fs::path("/run/user/1000"));
-  p.vars.clear();
-  EXPECT_EQ(p.temp_dir(), fs::temp_directory_path());
+  TempDir runtime, tmp;
+  write_bytes(runtime.path() / "file", "x");
+  fs::create_directory_symlink(runtime.path(), tmp.path() / "link");
+  const std::string gone = (runtime.path() / "ended-session").string();
+  struct Case {
+    const char* name;
+    std::optional<std::string> runtime_dir, tmpdir;
+    fs::path want;
+  };
+  const Case cases[] = {
+      {"runtime folder", runtime.path().string(), tmp.path().string(), runtime.path()},
+      {"runtime folder through a link", (tmp.path() / "link").string(), std::nullopt, tmp.path() / "link"},
+      {"runtime folder gone", gone, tmp.path().string(), tmp.path()},
+      {"runtime names a file", (runtime.path() / "file").string(), tmp.path().string(), tmp.path()},
+      {"runtime relative", "run/user", tmp.path().string(), tmp.path()},
+      {"runtime empty", "", tmp.path().string(), tmp.path()},
+      {"runtime unset", std::nullopt, tmp.path().string(), tmp.path()},
+      {"both gone", gone, gone, "/tmp"},
+      {"tmpdir relative", std::nullopt, "tmp", "/tmp"},
+      {"neither set", std::nullopt, std::nullopt, "/tmp"},
+  };
+  for (const Case& c : cases) {
+    p.vars.clear();
+    if (c.runtime_dir) p.vars["XDG_RUNTIME_DIR"] = *c.runtime_dir;
+    if (c.tmpdir) p.vars["TMPDIR"] = *c.tmpdir;
+    EXPECT_EQ(p.temp_dir(), c.want) << c.name;
+  }
 }
 
 TEST(Files, ReadChecksUtf8AndReportsSystemErrors) {

@@ -6,17 +6,22 @@
 BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
 BROWSER_SERVER=""
 
-# Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, and at
+# Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, at
 # BROWSER_HOSTILE the page that tries every way into the host and turns green
-# when all were refused.
+# when all were refused, and at BROWSER_LEAVING a page of BROWSER_LEAVING_COLOUR
+# that sends the top frame to an empty page when it is first clicked and to
+# BROWSER_ADDRESS on every later click.
+BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
 browser_serve_page() {
   node -e '
     const http = require("http"), fs = require("fs");
     const hostile = fs.readFileSync(process.argv[1]);
     const plain = "<!doctype html><title>Loopback</title><style>html{background:#12ab34}</style>";
+    const leaving = "<!doctype html><title>Leaving</title><style>html,body{margin:0;height:100%;background:#3355cc}</style>" +
+      "<body data-first=\"about:blank\" onclick=\"top.location = this.dataset.first || location.origin; this.dataset.first = String()\">";
     const server = http.createServer((req, res) => {
       res.writeHead(200, {"content-type": "text/html"});
-      res.end(req.url === "/hostile" ? hostile : plain);
+      res.end(req.url === "/hostile" ? hostile : req.url === "/leaving" ? leaving : plain);
     });
     server.listen(0, "127.0.0.1", () => console.log(server.address().port));
   ' "$E2E_DIR/hostile_page.html" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
@@ -25,6 +30,7 @@ browser_serve_page() {
   e2e_until 10 test -s "$E2E_WORK/port" || fail "the loopback server did not start"
   BROWSER_ADDRESS="http://127.0.0.1:$(cat "$E2E_WORK/port")/"
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
+  BROWSER_LEAVING="${BROWSER_ADDRESS}leaving"
 }
 
 # The private screen, a settings folder for the launcher's file, and the loopback pages.

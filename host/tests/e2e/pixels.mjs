@@ -13,6 +13,9 @@
 //                                                  -> number of pixels of that box that differ
 //                                                     from screenshot OTHER (by more than
 //                                                     TOLERANCE in a channel, when given)
+//   node pixels.mjs FILE WIDTH HEIGHT greener MIN X Y W H -> number of pixels of that box whose
+//                                                     green exceeds their blue by at least MIN
+//                                                     (yellow, orange, green; never a grey)
 import { readFileSync } from "node:fs";
 
 const [file, w, h, what, ...rest] = process.argv.slice(2);
@@ -75,6 +78,16 @@ if (what === "at") {
     for (let x = x0; x < x0 + bw; x += 1) {
       const i = (y * width + x) * 3;
       if ([0, 1, 2].some((k) => Math.abs(data[i + k] - other[i + k]) > tolerance)) count += 1;
+    }
+  }
+  console.log(count);
+} else if (what === "greener") {
+  const [min, x0, y0, bw, bh] = rest.map(Number);
+  let count = 0;
+  for (let y = y0; y < y0 + bh; y += 1) {
+    for (let x = x0; x < x0 + bw; x += 1) {
+      const i = (y * width + x) * 3;
+      if (data[i + 1] - data[i + 2] >= min) count += 1;
     }
   }
   console.log(count);

@@ -70,6 +70,14 @@ std::optional<fs::path> absolute_env_dir(const LinuxPlatform& p, std::string_vie
   return fs::path(*v);
 }
 
+// A folder named by the variable that exists now (a link to one counts).
+std::optional<fs::path> existing_env_dir(const LinuxPlatform& p, std::string_view name) {
+  auto dir = absolute_env_dir(p, name);
+  struct stat st {};
+  if (!dir || ::stat(dir->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return dir;
+}
+
 }  // namespace
 
 std::optional<std::string> LinuxPlatform::env(std::string_view name) const {
@@ -80,7 +88,9 @@ std::optional<std::string> LinuxPlatform::env(std::string_view name) const {
 }
 
 std::optional<fs::path> LinuxPlatform::app_data_dir() const {
-  if (auto appdata = env("APPDATA")) {
+  // Empty counts as unset: it would make the settings path relative to
+  // whatever folder the program was started in.
+  if (auto appdata = env("APPDATA"); appdata && !appdata->empty()) {
     // Set but not text: the Windows rule gives no folder at all.
     if (!unicode::is_valid_utf8(*appdata)) return std::nullopt;
     return fs::path(*appdata);
@@ -98,11 +108,11 @@ std::optional<fs::path> LinuxPlatform::home_from_user_database() const {
 }
 
 fs::path LinuxPlatform::temp_dir() const {
-  if (auto runtime = absolute_env_dir(*this, "XDG_RUNTIME_DIR")) return *runtime;
-  std::error_code ec;
-  fs::path tmp = fs::temp_directory_path(ec);
-  if (ec || tmp.empty()) return "/tmp";
-  return tmp;
+  // A runtime folder left over from an ended session would swallow every
+  // trigger written to the folder a writer finds instead.
+  if (auto runtime = existing_env_dir(*this, "XDG_RUNTIME_DIR")) return *runtime;
+  if (auto tmp = existing_env_dir(*this, "TMPDIR")) return *tmp;
+  return "/tmp";
 }
 
 Result<std::string> LinuxPlatform::read_text_file(const fs::path& path,

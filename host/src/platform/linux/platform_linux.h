@@ -8,9 +8,11 @@ namespace vantorell::platform {
 class LinuxPlatform : public Platform {
  public:
   std::optional<std::string> env(std::string_view name) const override;
-  // APPDATA when set (so the Windows rule holds), else XDG_CONFIG_HOME, else ~/.config.
+  // APPDATA when set and not empty (so the Windows rule holds), else
+  // XDG_CONFIG_HOME, else ~/.config.
   std::optional<std::filesystem::path> app_data_dir() const override;
-  // XDG_RUNTIME_DIR when set, else the system temporary folder.
+  // XDG_RUNTIME_DIR when it names an existing folder, else TMPDIR when it
+  // does, else /tmp.
   std::filesystem::path temp_dir() const override;
   Result<std::string> read_text_file(const std::filesystem::path& path,
                                      std::size_t max_bytes) const override;

@@ -11,6 +11,27 @@ constexpr const char* kCrashed = "The page's web process ended.";
 // A remote page opens no window of ours.
 GtkWidget* refuse_popup(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// A page's own menu stays, without what would open a window.
+gboolean drop_new_window_items(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer) {
+  static constexpr WebKitContextMenuAction opens_window[] = {
+      WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,  WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW,
+      WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW,
+      WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
+  };
+  GList* items = g_list_copy(webkit_context_menu_get_items(menu));
+  for (GList* i = items; i != nullptr; i = i->next) {
+    auto* item = WEBKIT_CONTEXT_MENU_ITEM(i->data);
+    for (WebKitContextMenuAction action : opens_window) {
+      if (webkit_context_menu_item_get_stock_action(item) == action) {
+        webkit_context_menu_remove(menu, item);
+        break;
+      }
+    }
+  }
+  g_list_free(items);
+  return FALSE;
+}
+
 // Location, camera, microphone, notifications and the rest: always no.
 gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
   webkit_permission_request_deny(request);
@@ -91,6 +112,7 @@ Status GtkChildViews::create(const ChildViewSpec& spec) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   g_signal_connect(view, "create", G_CALLBACK(refuse_popup), nullptr);
   g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
+  g_signal_connect(view, "context-menu", G_CALLBACK(drop_new_window_items), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_crashed), this);
 
   View v;

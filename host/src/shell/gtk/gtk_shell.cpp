@@ -16,6 +16,7 @@
 #include "shell/gtk/child_views.h"
 #include "shell/gtk/loop.h"
 #include "shell/gtk/software_gl.h"
+#include "shell/navigation.h"
 
 namespace vantorell::shell::gtk {
 
@@ -313,6 +314,89 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
   return TRUE;
 }
 
+// Files and links dropped on the desktop are the shell's: the page has no
+// use for them, and left to the engine a dropped file or link replaced the
+// desktop by it. Other drags (text within a field) stay the page's.
+bool drag_carries_uris(GdkDragContext* context) {
+  for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
+    gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data));
+    const bool uris = g_strcmp0(name, "text/uri-list") == 0 || g_strcmp0(name, "_NETSCAPE_URL") == 0 ||
+                      g_strcmp0(name, "text/x-moz-url") == 0;
+    g_free(name);
+    if (uris) return true;
+  }
+  return false;
+}
+
+// Only ever a copy: a move would have the source delete what was dropped.
+GdkDragAction taken_drop_action(GdkDragContext* context) {
+  return (gdk_drag_context_get_actions(context) & GDK_ACTION_COPY) != 0 ? GDK_ACTION_COPY
+                                                                       : static_cast<GdkDragAction>(0);
+}
+
+gboolean on_main_view_drag_motion(GtkWidget*, GdkDragContext* context, gint, gint, guint time, gpointer) {
+  if (!drag_carries_uris(context)) return FALSE;
+  gdk_drag_status(context, taken_drop_action(context), time);
+  return TRUE;
+}
+
+// The engine never saw this drag come in, so it must not see it leave.
+void on_main_view_drag_leave(GtkWidget* widget, GdkDragContext* context, guint, gpointer) {
+  if (drag_carries_uris(context)) g_signal_stop_emission_by_name(widget, "drag-leave");
+}
+
+gboolean on_main_view_drag_drop(GtkWidget*, GdkDragContext* context, gint, gint, guint time, gpointer) {
+  if (!drag_carries_uris(context)) return FALSE;
+  gtk_drag_finish(context, taken_drop_action(context) != 0, FALSE, time);
+  return TRUE;
+}
+
+// The top frame never leaves our page and nothing opens a window; the
+// engine names the navigated frame only with its response, so frames (the
+// office browser's pages) navigate on.
+gboolean on_main_view_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                             gpointer) {
+  bool refuse = false;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    refuse = true;
+  } else if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    refuse = !any_frame_may_navigate(uri ? uri : "");
+  } else if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    refuse = webkit_response_policy_decision_is_main_frame_main_resource(response) &&
+             !main_frame_may_show(uri ? uri : "");
+  }
+  if (!refuse) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+// A navigation away that failed (or was refused) keeps the desktop: the
+// engine's own error page would replace it.
+gboolean on_main_view_load_failed(WebKitWebView*, WebKitLoadEvent, const char* uri, GError*, gpointer) {
+  return !main_frame_may_show(uri ? uri : "");
+}
+
+// The desktop has no menu of its own: the engine's ("Back", "Reload") would
+// tell that it is a web page, and "Reload" restarts it.
+gboolean on_main_view_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                                   gpointer) {
+  return TRUE;
+}
+
+void keep_main_view_on_page(WebKitWebView* view) {
+  g_signal_connect(view, "drag-motion", G_CALLBACK(on_main_view_drag_motion), nullptr);
+  g_signal_connect(view, "drag-leave", G_CALLBACK(on_main_view_drag_leave), nullptr);
+  g_signal_connect(view, "drag-drop", G_CALLBACK(on_main_view_drag_drop), nullptr);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_main_view_policy), nullptr);
+  g_signal_connect(view, "load-failed", G_CALLBACK(on_main_view_load_failed), nullptr);
+  g_signal_connect(view, "context-menu", G_CALLBACK(on_main_view_context_menu), nullptr);
+}
+
 void set_default_icon(std::span<const unsigned char> rgba) {
   if (rgba.size() != static_cast<size_t>(assets::kIconSize) * assets::kIconSize * 4) return;
   GdkPixbuf* icon = gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, assets::kIconSize,
@@ -366,6 +450,7 @@ void GtkApplication::create_main_window() {
   webkit_settings_set_enable_html5_local_storage(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   tune_rendering(settings);
+  keep_main_view_on_page(view);
   GtkWidget* overlay = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(win), overlay);
