@@ -9,6 +9,7 @@ E2E_WIDTH=${E2E_WIDTH:-1280}
 E2E_HEIGHT=${E2E_HEIGHT:-720}
 E2E_WORK=""
 E2E_X_PID=""
+E2E_X_GROUP=""  # process group of a compositor that starts helpers of its own
 APP_PID=""
 E2E_GROUPS=()  # process groups of the started programs (a group's id is its program's pid)
 
@@ -39,6 +40,9 @@ e2e_cleanup() {
   if [ -n "$E2E_X_PID" ]; then
     kill "$E2E_X_PID" 2>/dev/null || true
     wait "$E2E_X_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_X_GROUP" ]; then
+    e2e_end_group "$E2E_X_GROUP" || echo "# processes of the compositor did not end: $(e2e_group_pids "$E2E_X_GROUP")" >&2
   fi
   if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_WORK" || echo "# could not remove $E2E_WORK" >&2
@@ -123,6 +127,77 @@ e2e_setup_two_monitors() {
     xrandr --output DUMMY1 --mode 1600x900_60.00 --pos 1920x0 ||
     fail "xrandr could not lay out two monitors"
   [ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "expected two monitors: $(xrandr --listmonitors)"
+}
+
+# Colours of the compositor's own desktop in e2e_setup_weston, none of which
+# the page shows: a screenshot holding neither is covered.
+E2E_WESTON_PANEL="0 255 255"
+E2E_WESTON_BACKGROUND="255 0 255"
+
+# Like e2e_setup, but in a private weston (headless, drawn on the processor)
+# with its desktop shell: a panel across the top and a background in the
+# colours above. WAYLAND_DISPLAY names it; DISPLAY names its Xwayland, which
+# starts on first use.
+e2e_setup_weston() {
+  e2e_work_folders
+  # Xwayland's socket goes there; an X server makes the folder, weston does not.
+  [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
+  local hex
+  hex() { printf '0xff%02x%02x%02x' $1; }
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=%s\npanel-color=%s\nclock-format=none\nlocking=false\n' \
+    "$(hex "$E2E_WESTON_BACKGROUND")" "$(hex "$E2E_WESTON_PANEL")" >"$E2E_WORK/weston.ini"
+  setsid weston --config="$E2E_WORK/weston.ini" --backend=headless-backend.so --use-pixman \
+    --width="$E2E_WIDTH" --height="$E2E_HEIGHT" --socket=wayland-e2e --xwayland --debug --idle-time=0 \
+    >"$E2E_WORK/weston.log" 2>&1 &
+  E2E_X_PID=$!
+  E2E_X_GROUP=$!
+  export WAYLAND_DISPLAY=wayland-e2e
+  local i display=""
+  for i in $(seq 100); do
+    display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_WORK/weston.log")"
+    [ -n "$display" ] && break
+    kill -0 "$E2E_X_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] || { cat "$E2E_WORK/weston.log" >&2; fail "weston did not start"; }
+  export DISPLAY="$display"
+  e2e_until 10 e2e_weston_shows_desktop || fail "weston's desktop shell drew no panel and background"
+}
+
+# Raw 8-bit RGB of weston's whole output.
+e2e_weston_shot() {
+  local dir="$E2E_WORK/shots" png
+  mkdir -p "$dir"
+  rm -f "$dir"/*.png
+  (cd "$dir" && weston-screenshooter) >/dev/null 2>&1 || return 1
+  png="$(ls "$dir"/*.png 2>/dev/null | head -1)"
+  [ -n "$png" ] && convert "$png" -depth 8 "rgb:$1"
+}
+e2e_box() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" box $2; }
+
+# The output shows weston's panel and background, drawn (twice the same).
+e2e_weston_shows_desktop() {
+  local shot="$E2E_WORK/bare.rgb" again="$E2E_WORK/probe.rgb"
+  e2e_weston_shot "$shot" && e2e_weston_shot "$again" &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_PANEL")" != none ] &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_BACKGROUND")" != none ] &&
+    [ "$(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$again" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT")" = 0 ]
+}
+
+# The output shows the bare desktop again: no pixel differs from it.
+e2e_weston_uncovered() {
+  local shot="$E2E_WORK/probe.rgb"
+  e2e_weston_shot "$shot" &&
+    [ "$(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$E2E_WORK/bare.rgb" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT")" = 0 ]
+}
+
+# No pixel of the panel or the background shows, and the page has drawn.
+e2e_weston_covered() {
+  local shot="$E2E_WORK/probe.rgb"
+  e2e_weston_shot "$shot" &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_PANEL")" = none ] &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_BACKGROUND")" = none ] &&
+    [ "$(e2e_colours "$shot")" -gt 200 ]
 }
 
 # e2e_start BINARY ARGS... : starts the program in the background, in a session
