@@ -173,7 +173,6 @@ e2e_weston_shot() {
   png="$(ls "$dir"/*.png 2>/dev/null | head -1)"
   [ -n "$png" ] && convert "$png" -depth 8 "rgb:$1"
 }
-e2e_box() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" box $2; }
 
 # The output shows weston's panel and background, drawn (twice the same).
 e2e_weston_shows_desktop() {
@@ -191,10 +190,22 @@ e2e_weston_uncovered() {
     [ "$(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$E2E_WORK/bare.rgb" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT")" = 0 ]
 }
 
-# No pixel of the panel or the background shows, and the page has drawn.
+# "X Y WIDTH HEIGHT" of the window titled "Vantorell" in weston's scene graph
+# (whether it is a Wayland or an Xwayland window), or nothing when it has none.
+e2e_weston_geometry() {
+  weston-debug scene-graph 2>/dev/null | awk '
+    /^\tView / {window = ($0 ~ /top-level window .Vantorell./ && $0 !~ /background surface/)}
+    window && /position: \(/ {
+      gsub(/[(),>-]/, " "); print $2, $3, $4 - $2, $5 - $3; exit
+    }'
+}
+
+# The window lies over the whole output, no pixel of the panel or the
+# background shows, and the page has drawn.
 e2e_weston_covered() {
   local shot="$E2E_WORK/probe.rgb"
-  e2e_weston_shot "$shot" &&
+  [ "$(e2e_weston_geometry)" = "0 0 $E2E_WIDTH $E2E_HEIGHT" ] &&
+    e2e_weston_shot "$shot" &&
     [ "$(e2e_box "$shot" "$E2E_WESTON_PANEL")" = none ] &&
     [ "$(e2e_box "$shot" "$E2E_WESTON_BACKGROUND")" = none ] &&
     [ "$(e2e_colours "$shot")" -gt 200 ]
@@ -236,10 +247,11 @@ e2e_stop() {
   e2e_wait_exit 15
 }
 
-# The id of the top-level window titled exactly "Vantorell" (not the toolkit's leader window).
+# The id of the top-level window titled exactly "Vantorell" (not the toolkit's
+# leader window), also inside a window manager's frame.
 e2e_window() {
   local tree
-  tree="$(xwininfo -root -children 2>/dev/null)" || return 0
+  tree="$(xwininfo -root -tree 2>/dev/null)" || return 0
   awk '/"Vantorell": \(/ && !/ 10x10\+/ {print $1; exit}' <<<"$tree"
 }
 
@@ -276,6 +288,8 @@ e2e_window_viewable() {
 e2e_shot() { import -window root -depth 8 "rgb:$1"; }
 e2e_pixel() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" at "$2" "$3"; }
 e2e_colours() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" colours; }
+# e2e_box SHOT "R G B" [X Y W H] : "X Y WIDTH HEIGHT" around every pixel of that colour, or "none".
+e2e_box() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" box $2 "${@:3}"; }
 
 # e2e_pixel_is X Y "R G B" [TOLERANCE] : takes a fresh screenshot and compares one pixel.
 e2e_pixel_is() {
