@@ -137,8 +137,10 @@ E2E_WESTON_BACKGROUND="255 0 255"
 # Like e2e_setup, but in a private weston (headless, drawn on the processor)
 # with its desktop shell: a panel across the top and a background in the
 # colours above. WAYLAND_DISPLAY names it; DISPLAY names its Xwayland, which
-# starts on first use.
+# starts on first use. E2E_WESTON_SCALE (1 when unset) physical pixels per
+# logical one; E2E_WIDTH and E2E_HEIGHT stay the output's physical size.
 e2e_setup_weston() {
+  local scale=${E2E_WESTON_SCALE:-1}
   e2e_work_folders
   # Xwayland's socket goes there; an X server makes the folder, weston does not.
   [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
@@ -147,7 +149,8 @@ e2e_setup_weston() {
   printf '[core]\nidle-time=0\n[shell]\nbackground-color=%s\npanel-color=%s\nclock-format=none\nlocking=false\n' \
     "$(hex "$E2E_WESTON_BACKGROUND")" "$(hex "$E2E_WESTON_PANEL")" >"$E2E_WORK/weston.ini"
   setsid weston --config="$E2E_WORK/weston.ini" --backend=headless-backend.so --use-pixman \
-    --width="$E2E_WIDTH" --height="$E2E_HEIGHT" --socket=wayland-e2e --xwayland --debug --idle-time=0 \
+    --width=$((E2E_WIDTH / scale)) --height=$((E2E_HEIGHT / scale)) --scale="$scale" \
+    --socket=wayland-e2e --xwayland --debug --idle-time=0 \
     >"$E2E_WORK/weston.log" 2>&1 &
   E2E_X_PID=$!
   E2E_X_GROUP=$!
@@ -190,8 +193,9 @@ e2e_weston_uncovered() {
     [ "$(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$E2E_WORK/bare.rgb" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT")" = 0 ]
 }
 
-# "X Y WIDTH HEIGHT" of the window titled "Vantorell" in weston's scene graph
-# (whether it is a Wayland or an Xwayland window), or nothing when it has none.
+# "X Y WIDTH HEIGHT" of the window titled "Vantorell" in weston's scene graph,
+# in logical pixels (whether it is a Wayland or an Xwayland window), or
+# nothing when it has none.
 e2e_weston_geometry() {
   weston-debug scene-graph 2>/dev/null | awk '
     /^\tView / {window = ($0 ~ /top-level window .Vantorell./ && $0 !~ /background surface/)}
@@ -204,7 +208,8 @@ e2e_weston_geometry() {
 # background shows, and the page has drawn.
 e2e_weston_covered() {
   local shot="$E2E_WORK/probe.rgb"
-  [ "$(e2e_weston_geometry)" = "0 0 $E2E_WIDTH $E2E_HEIGHT" ] &&
+  local scale=${E2E_WESTON_SCALE:-1}
+  [ "$(e2e_weston_geometry)" = "0 0 $((E2E_WIDTH / scale)) $((E2E_HEIGHT / scale))" ] &&
     e2e_weston_shot "$shot" &&
     [ "$(e2e_box "$shot" "$E2E_WESTON_PANEL")" = none ] &&
     [ "$(e2e_box "$shot" "$E2E_WESTON_BACKGROUND")" = none ] &&
