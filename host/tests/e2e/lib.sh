@@ -340,6 +340,23 @@ e2e_store_config() {
   sqlite3 "$db" "UPDATE ItemTable SET value = X'$hex' WHERE key = 'mirefold-config'" || fail "could not store $1"
 }
 
+# The launcher settings file and the command trigger file of the program, in
+# the work folder: sets APPDATA, E2E_SETTINGS and E2E_TRIGGER.
+e2e_program_files() {
+  export APPDATA="$E2E_WORK/appdata"
+  mkdir -p "$APPDATA/Vantorell"
+  E2E_SETTINGS="$APPDATA/Vantorell/launcher-settings.json"
+  E2E_TRIGGER="$XDG_RUNTIME_DIR/mirefold-command.trigger"
+}
+# e2e_cover JSON : the launcher settings file with that cover monitor value.
+e2e_cover() { printf '{"Language":"en","CoverMonitor":%s}' "$1" >"$E2E_SETTINGS"; }
+# The cover monitor text of the launcher settings file, where the monitor
+# probe page saves the monitor list it gets.
+e2e_listed() {
+  node -e 'const s = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")); process.stdout.write(s.CoverMonitor ?? "")' "$E2E_SETTINGS" 2>/dev/null
+}
+e2e_listed_is() { [ "$(e2e_listed)" = "$1" ]; }
+
 # e2e_write_trigger FILE FORMAT : writes a command trigger file whole (printf
 # FORMAT): under another name, then moved in, so the poller never takes it
 # half-written.

@@ -9,16 +9,9 @@ E2E_WIDTH=1600 E2E_HEIGHT=900
 # weston_session : a fresh weston and the files of the program in it.
 weston_session() {
   e2e_setup_weston
-  export APPDATA="$E2E_WORK/appdata"
-  mkdir -p "$APPDATA/Vantorell"
-  settings="$APPDATA/Vantorell/launcher-settings.json"
-  trigger="$XDG_RUNTIME_DIR/mirefold-command.trigger"
+  e2e_program_files
 }
 
-listed() {
-  node -e 'const s = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")); process.stdout.write(s.CoverMonitor ?? "")' "$settings" 2>/dev/null
-}
-listed_is() { [ "$(listed)" = "$1" ]; }
 page_fills() {
   e2e_weston_shot "$E2E_WORK/probe.rgb" && [ "$(e2e_box "$E2E_WORK/probe.rgb" "0 255 0")" = "0 0 $E2E_WIDTH $E2E_HEIGHT" ]
 }
@@ -27,9 +20,9 @@ page_fills() {
 # primary monitor and fills the output.
 monitor_listed() {
   local want="[{\"id\":\"$2\",\"label\":\"$3 (Primary)\"}]"
-  rm -f "$settings"
+  rm -f "$E2E_SETTINGS"
   e2e_start "$VANTORELL_MONITOR_PROBE_BIN" --tesk-launch-fullscreen
-  e2e_until 30 listed_is "$want" || fail "$1: the page got the monitor list $(listed), not $want"
+  e2e_until 30 e2e_listed_is "$want" || fail "$1: the page got the monitor list $(e2e_listed), not $want"
   # The probe paints itself green once it has saved the list.
   e2e_until 10 page_fills || fail "$1: the page painted $(e2e_box "$E2E_WORK/probe.rgb" "0 255 0"), not the whole output"
   ok "$1: a page gets the output as the primary monitor $want and fills it"
@@ -43,10 +36,10 @@ through() {
   e2e_until 60 e2e_weston_covered ||
     fail "$what: a fullscreen launch leaves the window at $(e2e_weston_geometry) and shows weston's desktop (see $E2E_WORK/shots)"
   ok "$what: a fullscreen launch covers the whole output"
-  e2e_write_trigger "$trigger" hide
+  e2e_write_trigger "$E2E_TRIGGER" hide
   e2e_until 10 e2e_weston_uncovered || fail "$what: \"hide\" left the window on the output"
   ok "$what: \"hide\" uncovers the output"
-  e2e_write_trigger "$trigger" show
+  e2e_write_trigger "$E2E_TRIGGER" show
   e2e_until 10 e2e_weston_covered || fail "$what: \"show\" leaves the window at $(e2e_weston_geometry)"
   ok "$what: \"show\" covers the output again"
   e2e_stop

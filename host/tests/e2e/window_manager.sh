@@ -6,10 +6,7 @@
 # it is hidden or while it is shown.
 source "$(dirname "$0")/lib.sh"
 e2e_setup_two_monitors
-export APPDATA="$E2E_WORK/appdata"
-mkdir -p "$APPDATA/Vantorell"
-settings="$APPDATA/Vantorell/launcher-settings.json"
-trigger="$XDG_RUNTIME_DIR/mirefold-command.trigger"
+e2e_program_files
 red="255 0 0"
 A="0 0 1920 1080"
 B="1920 0 1600 900"
@@ -21,7 +18,6 @@ helper() {
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 strut_reserved() { xprop -root _NET_WORKAREA | grep -q "= 0, 40, $E2E_WIDTH, $((E2E_HEIGHT - 40))"; }
-cover() { printf '{"Language":"en","CoverMonitor":%s}' "$1" >"$settings"; }
 
 helper openbox
 e2e_until 10 wm_running || fail "openbox did not start"
@@ -49,10 +45,10 @@ e2e_until 30 e2e_window_exists || fail "the window was never created"
 covers "$A" "a fullscreen launch"
 e2e_until 40 e2e_rendered || fail "the page did not render"
 covers "$A" "once the page has drawn"
-e2e_write_trigger "$trigger" hide
+e2e_write_trigger "$E2E_TRIGGER" hide
 e2e_until 10 e2e_state_is "$(e2e_window)" IsUnMapped || fail "\"hide\" did not unmap the window"
-cover '"index:1"'
-e2e_write_trigger "$trigger" show
+e2e_cover '"index:1"'
+e2e_write_trigger "$E2E_TRIGGER" show
 covers "$B" "\"show\" on the second monitor"
 e2e_stop
 
