@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 apt_packages=(
   cmake g++ pkg-config libgtest-dev nlohmann-json3-dev libbrotli-dev
   libwebkit2gtk-4.1-dev xvfb xauth xdotool x11-utils chromium
-  libx11-dev imagemagick sqlite3
+  libx11-dev imagemagick sqlite3 weston xwayland openbox
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   fonts-dejavu-core fonts-liberation
   fonts-noto-color-emoji

@@ -9,6 +9,7 @@ E2E_WIDTH=${E2E_WIDTH:-1280}
 E2E_HEIGHT=${E2E_HEIGHT:-720}
 E2E_WORK=""
 E2E_X_PID=""
+E2E_X_GROUP=""  # process group of a compositor that starts helpers of its own
 APP_PID=""
 E2E_GROUPS=()  # process groups of the started programs (a group's id is its program's pid)
 
@@ -39,6 +40,9 @@ e2e_cleanup() {
   if [ -n "$E2E_X_PID" ]; then
     kill "$E2E_X_PID" 2>/dev/null || true
     wait "$E2E_X_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_X_GROUP" ]; then
+    e2e_end_group "$E2E_X_GROUP" || echo "# processes of the compositor did not end: $(e2e_group_pids "$E2E_X_GROUP")" >&2
   fi
   if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_WORK" || echo "# could not remove $E2E_WORK" >&2
@@ -125,6 +129,93 @@ e2e_setup_two_monitors() {
   [ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "expected two monitors: $(xrandr --listmonitors)"
 }
 
+# Colours of the compositor's own desktop in e2e_setup_weston, none of which
+# the page shows: a screenshot holding neither is covered.
+E2E_WESTON_PANEL="0 255 255"
+E2E_WESTON_BACKGROUND="255 0 255"
+
+# Like e2e_setup, but in a private weston (headless, drawn on the processor)
+# with its desktop shell: a panel across the top and a background in the
+# colours above. WAYLAND_DISPLAY names it; DISPLAY names its Xwayland, which
+# starts on first use. E2E_WESTON_SCALE (1 when unset) physical pixels per
+# logical one; E2E_WIDTH and E2E_HEIGHT stay the output's physical size.
+e2e_setup_weston() {
+  local scale=${E2E_WESTON_SCALE:-1}
+  e2e_work_folders
+  # Xwayland's socket goes there; an X server makes the folder, weston does not.
+  [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
+  local hex
+  hex() { printf '0xff%02x%02x%02x' $1; }
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=%s\npanel-color=%s\nclock-format=none\nlocking=false\n' \
+    "$(hex "$E2E_WESTON_BACKGROUND")" "$(hex "$E2E_WESTON_PANEL")" >"$E2E_WORK/weston.ini"
+  setsid weston --config="$E2E_WORK/weston.ini" --backend=headless-backend.so --use-pixman \
+    --width=$((E2E_WIDTH / scale)) --height=$((E2E_HEIGHT / scale)) --scale="$scale" \
+    --socket=wayland-e2e --xwayland --debug --idle-time=0 \
+    >"$E2E_WORK/weston.log" 2>&1 &
+  E2E_X_PID=$!
+  E2E_X_GROUP=$!
+  export WAYLAND_DISPLAY=wayland-e2e
+  local i display=""
+  for i in $(seq 100); do
+    display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_WORK/weston.log")"
+    [ -n "$display" ] && break
+    kill -0 "$E2E_X_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] || { cat "$E2E_WORK/weston.log" >&2; fail "weston did not start"; }
+  export DISPLAY="$display"
+  e2e_until 10 e2e_weston_shows_desktop || fail "weston's desktop shell drew no panel and background"
+}
+
+# Raw 8-bit RGB of weston's whole output.
+e2e_weston_shot() {
+  local dir="$E2E_WORK/shots" png
+  mkdir -p "$dir"
+  rm -f "$dir"/*.png
+  (cd "$dir" && weston-screenshooter) >/dev/null 2>&1 || return 1
+  png="$(ls "$dir"/*.png 2>/dev/null | head -1)"
+  [ -n "$png" ] && convert "$png" -depth 8 "rgb:$1"
+}
+
+# The output shows weston's panel and background, drawn (twice the same).
+e2e_weston_shows_desktop() {
+  local shot="$E2E_WORK/bare.rgb" again="$E2E_WORK/probe.rgb"
+  e2e_weston_shot "$shot" && e2e_weston_shot "$again" &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_PANEL")" != none ] &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_BACKGROUND")" != none ] &&
+    [ "$(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$again" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT")" = 0 ]
+}
+
+# The output shows the bare desktop again: no pixel differs from it.
+e2e_weston_uncovered() {
+  local shot="$E2E_WORK/probe.rgb"
+  e2e_weston_shot "$shot" &&
+    [ "$(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$E2E_WORK/bare.rgb" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT")" = 0 ]
+}
+
+# "X Y WIDTH HEIGHT" of the window titled "Vantorell" in weston's scene graph,
+# in logical pixels (whether it is a Wayland or an Xwayland window), or
+# nothing when it has none.
+e2e_weston_geometry() {
+  weston-debug scene-graph 2>/dev/null | awk '
+    /^\tView / {window = ($0 ~ /top-level window .Vantorell./ && $0 !~ /background surface/)}
+    window && /position: \(/ {
+      gsub(/[(),>-]/, " "); print $2, $3, $4 - $2, $5 - $3; exit
+    }'
+}
+
+# The window lies over the whole output, no pixel of the panel or the
+# background shows, and the page has drawn.
+e2e_weston_covered() {
+  local shot="$E2E_WORK/probe.rgb"
+  local scale=${E2E_WESTON_SCALE:-1}
+  [ "$(e2e_weston_geometry)" = "0 0 $((E2E_WIDTH / scale)) $((E2E_HEIGHT / scale))" ] &&
+    e2e_weston_shot "$shot" &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_PANEL")" = none ] &&
+    [ "$(e2e_box "$shot" "$E2E_WESTON_BACKGROUND")" = none ] &&
+    [ "$(e2e_colours "$shot")" -gt 200 ]
+}
+
 # e2e_start BINARY ARGS... : starts the program in the background, in a session
 # (and process group) of its own that its web view's helper processes share.
 # Not job control: the background child is no group leader, so setsid does
@@ -161,10 +252,11 @@ e2e_stop() {
   e2e_wait_exit 15
 }
 
-# The id of the top-level window titled exactly "Vantorell" (not the toolkit's leader window).
+# The id of the top-level window titled exactly "Vantorell" (not the toolkit's
+# leader window), also inside a window manager's frame.
 e2e_window() {
   local tree
-  tree="$(xwininfo -root -children 2>/dev/null)" || return 0
+  tree="$(xwininfo -root -tree 2>/dev/null)" || return 0
   awk '/"Vantorell": \(/ && !/ 10x10\+/ {print $1; exit}' <<<"$tree"
 }
 
@@ -201,6 +293,8 @@ e2e_window_viewable() {
 e2e_shot() { import -window root -depth 8 "rgb:$1"; }
 e2e_pixel() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" at "$2" "$3"; }
 e2e_colours() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" colours; }
+# e2e_box SHOT "R G B" [X Y W H] : "X Y WIDTH HEIGHT" around every pixel of that colour, or "none".
+e2e_box() { node "$E2E_DIR/pixels.mjs" "$1" "$E2E_WIDTH" "$E2E_HEIGHT" box $2 "${@:3}"; }
 
 # e2e_pixel_is X Y "R G B" [TOLERANCE] : takes a fresh screenshot and compares one pixel.
 e2e_pixel_is() {
@@ -245,6 +339,23 @@ e2e_store_config() {
   hex="$(node -e 'process.stdout.write(Buffer.from(process.argv[1], "utf16le").toString("hex"))' "$1")"
   sqlite3 "$db" "UPDATE ItemTable SET value = X'$hex' WHERE key = 'mirefold-config'" || fail "could not store $1"
 }
+
+# The launcher settings file and the command trigger file of the program, in
+# the work folder: sets APPDATA, E2E_SETTINGS and E2E_TRIGGER.
+e2e_program_files() {
+  export APPDATA="$E2E_WORK/appdata"
+  mkdir -p "$APPDATA/Vantorell"
+  E2E_SETTINGS="$APPDATA/Vantorell/launcher-settings.json"
+  E2E_TRIGGER="$XDG_RUNTIME_DIR/mirefold-command.trigger"
+}
+# e2e_cover JSON : the launcher settings file with that cover monitor value.
+e2e_cover() { printf '{"Language":"en","CoverMonitor":%s}' "$1" >"$E2E_SETTINGS"; }
+# The cover monitor text of the launcher settings file, where the monitor
+# probe page saves the monitor list it gets.
+e2e_listed() {
+  node -e 'const s = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")); process.stdout.write(s.CoverMonitor ?? "")' "$E2E_SETTINGS" 2>/dev/null
+}
+e2e_listed_is() { [ "$(e2e_listed)" = "$1" ]; }
 
 # e2e_write_trigger FILE FORMAT : writes a command trigger file whole (printf
 # FORMAT): under another name, then moved in, so the poller never takes it

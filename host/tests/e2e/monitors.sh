@@ -6,23 +6,17 @@
 # launch covers the primary; a page gets both monitors in the monitor list.
 source "$(dirname "$0")/lib.sh"
 e2e_setup_two_monitors
-export APPDATA="$E2E_WORK/appdata"
-mkdir -p "$APPDATA/Vantorell"
-settings="$APPDATA/Vantorell/launcher-settings.json"
-trigger="$XDG_RUNTIME_DIR/mirefold-command.trigger"
+e2e_program_files
 A="0 0 1920 1080"
 B="1920 0 1600 900"
-
-# cover JSON : the launcher settings file with that cover monitor value.
-cover() { printf '{"Language":"en","CoverMonitor":%s}' "$1" >"$settings"; }
 
 # show_on COVER_JSON GEOMETRY WHAT : hide, set the cover monitor, show, and
 # check where the window went.
 show_on() {
-  e2e_write_trigger "$trigger" hide
+  e2e_write_trigger "$E2E_TRIGGER" hide
   e2e_until 10 e2e_state_is "$win" IsUnMapped || fail "\"hide\" did not unmap the window"
-  cover "$1"
-  e2e_write_trigger "$trigger" show
+  e2e_cover "$1"
+  e2e_write_trigger "$E2E_TRIGGER" show
   e2e_until 10 e2e_window_viewable || fail "$3: \"show\" did not map the window"
   e2e_until 10 e2e_geometry_is "$win" "$2" || fail "$3: the window is at $(e2e_geometry "$win"), not $2"
   ok "$3: covers $2"
@@ -65,7 +59,7 @@ xrandr --output DUMMY1 --mode 1600x900_60.00 --pos 1920x0 || fail "xrandr could 
 e2e_until 10 test "$(xrandr --listmonitors | head -1)" = "Monitors: 2" || fail "DUMMY1 did not come back"
 
 # A fullscreen launch covers the primary; with no cover monitor the page presents it there too.
-rm -f "$settings"
+rm -f "$E2E_SETTINGS"
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the fullscreen launch mapped no window"
 win="$(e2e_window)"
@@ -76,7 +70,7 @@ ok "a fullscreen launch covers the primary monitor"
 e2e_stop
 
 # The page of a fullscreen launch presents the window on the launcher's cover monitor.
-cover '"index:1"'
+e2e_cover '"index:1"'
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the fullscreen launch mapped no window"
 win="$(e2e_window)"
@@ -87,14 +81,10 @@ e2e_stop
 # The monitor list as a page receives it through the bridge: the probe page
 # saves the answer as the cover monitor text, where this test reads it.
 want='[{"id":"0:0:1920:1080","label":"DUMMY0 (Primary)"},{"id":"1920:0:1600:900","label":"DUMMY1"}]'
-listed() {
-  node -e 'const s = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")); process.stdout.write(s.CoverMonitor ?? "")' "$settings" 2>/dev/null
-}
-listed_is() { [ "$(listed)" = "$1" ]; }
-cover null
+e2e_cover null
 e2e_start "$VANTORELL_MONITOR_PROBE_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the monitor probe mapped no window"
-e2e_until 30 listed_is "$want" || fail "the page got the monitor list $(listed), not $want"
+e2e_until 30 e2e_listed_is "$want" || fail "the page got the monitor list $(e2e_listed), not $want"
 ok "a page gets both monitors with their ids and labels, the primary marked: $want"
 e2e_stop
 
@@ -102,10 +92,10 @@ e2e_stop
 # physical pixels while "geom:" speaks logical ones (the second monitor's
 # logical left edge is 960).
 export GDK_SCALE=2
-cover null
+e2e_cover null
 e2e_start "$VANTORELL_MONITOR_PROBE_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the monitor probe mapped no window at scale 2"
-e2e_until 30 listed_is "$want" || fail "at scale 2 the page got the monitor list $(listed), not $want"
+e2e_until 30 e2e_listed_is "$want" || fail "at scale 2 the page got the monitor list $(e2e_listed), not $want"
 ok "at scale 2 the monitor list keeps physical ids"
 e2e_stop
 e2e_start "$VANTORELL_BIN"

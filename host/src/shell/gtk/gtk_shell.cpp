@@ -88,6 +88,19 @@ std::string bridge_script(const std::string& token) {
 )JS";
 }
 
+// Where the host last asked window "main" to be, in physical pixels, and the
+// monitor it last asked the system to show the window full screen on. Only the
+// loop thread touches it.
+struct Bounds {
+  int32_t x = 0, y = 0;
+  uint32_t width = 0, height = 0;
+  bool operator==(const Bounds&) const = default;
+};
+struct Placement {
+  Bounds asked;
+  std::optional<Bounds> fullscreen_on;
+};
+
 struct Shell;
 
 class GtkWindowHandle : public Window {
@@ -131,6 +144,7 @@ struct Shell : std::enable_shared_from_this<Shell> {
   std::shared_ptr<EventHub> events;
   std::unique_ptr<ChildWebviews> child_views;
   std::atomic<bool> window_alive{false};
+  Placement placement;
   std::string token;
   BridgeRoutes routes;
   AppHandle app;
@@ -160,6 +174,8 @@ int to_logical(int64_t physical, int scale) {
   return static_cast<int>(std::floor(static_cast<double>(physical) / (scale > 0 ? scale : 1)));
 }
 
+void cover_asked_monitor(Shell& shell, GtkWindow* w);
+
 Status GtkWindowHandle::show() {
   return window_op(shell_, [](GtkWindow* w) { gtk_widget_show(GTK_WIDGET(w)); });
 }
@@ -174,20 +190,27 @@ Status GtkWindowHandle::set_shadow(bool) {
 }
 
 Status GtkWindowHandle::set_position(int32_t x, int32_t y) {
-  return window_op(shell_, [x, y](GtkWindow* w) {
+  auto shell = shell_;
+  return window_op(shell_, [shell, x, y](GtkWindow* w) {
+    shell->placement.asked.x = x;
+    shell->placement.asked.y = y;
     int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w));
     gtk_window_move(w, to_logical(x, scale), to_logical(y, scale));
   });
 }
 
 Status GtkWindowHandle::set_size(uint32_t width, uint32_t height) {
-  return window_op(shell_, [width, height](GtkWindow* w) {
+  auto shell = shell_;
+  return window_op(shell_, [shell, width, height](GtkWindow* w) {
     int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w));
     int lw = std::max(1, to_logical(width, scale));
     int lh = std::max(1, to_logical(height, scale));
     // Not resizable: the window takes exactly its size request.
     gtk_widget_set_size_request(GTK_WIDGET(w), lw, lh);
     gtk_window_resize(w, lw, lh);
+    shell->placement.asked.width = width;
+    shell->placement.asked.height = height;
+    cover_asked_monitor(*shell, w);
   });
 }
 
@@ -213,6 +236,40 @@ Monitor to_monitor(GdkMonitor* m) {
   return out;
 }
 
+// On Wayland a client cannot place its own window, and a window manager may
+// keep a plain window clear of its panels: moving and sizing alone then leave
+// part of the monitor uncovered. So the window is also shown full screen on
+// the monitor whose bounds the host asked for; on an X server without a
+// window manager nobody takes that request and the move and size cover it.
+void cover_asked_monitor(Shell& shell, GtkWindow* w) {
+  Placement& p = shell.placement;
+  GdkDisplay* d = gtk_widget_get_display(GTK_WIDGET(w));
+  int index = -1;
+  for (int i = 0; i < gdk_display_get_n_monitors(d) && index < 0; ++i) {
+    Monitor m = to_monitor(gdk_display_get_monitor(d, i));
+    if (Bounds{m.x, m.y, m.width, m.height} == p.asked) index = i;
+  }
+  if (index < 0) return;
+  GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(w));
+  bool fullscreen = gw && (gdk_window_get_state(gw) & GDK_WINDOW_STATE_FULLSCREEN);
+  if (fullscreen && p.fullscreen_on == p.asked) return;
+  // The toolkit passes on the new size request at its next layout, but holds
+  // the system's answer to the request below to the size limits the window
+  // has at that moment: a window just shown would stay at its old size.
+  if (gw) {
+    int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w));
+    GdkGeometry limits{};
+    limits.min_width = limits.max_width = std::max(1, to_logical(p.asked.width, scale));
+    limits.min_height = limits.max_height = std::max(1, to_logical(p.asked.height, scale));
+    gdk_window_set_geometry_hints(gw, &limits, static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+  }
+  // Another monitor: leave full screen first; not every system moves a
+  // full-screen window to another monitor.
+  if (fullscreen) gtk_window_unfullscreen(w);
+  gtk_window_fullscreen_on_monitor(w, gtk_window_get_screen(w), index);
+  p.fullscreen_on = p.asked;
+}
+
 Result<std::vector<Monitor>> GtkWindowHandle::available_monitors() {
   return on_loop([]() -> Result<std::vector<Monitor>> {
     GdkDisplay* d = gdk_display_get_default();
@@ -226,11 +283,18 @@ Result<std::vector<Monitor>> GtkWindowHandle::available_monitors() {
   });
 }
 
+// A Wayland compositor names no primary monitor to its clients: the first
+// one it reports stands in, as the first one does on an X server without one.
+GdkMonitor* primary_or_first_monitor(GdkDisplay* d) {
+  if (GdkMonitor* m = gdk_display_get_primary_monitor(d)) return m;
+  return gdk_display_get_n_monitors(d) > 0 ? gdk_display_get_monitor(d, 0) : nullptr;
+}
+
 Result<std::optional<Monitor>> GtkWindowHandle::primary_monitor() {
   return on_loop([]() -> Result<std::optional<Monitor>> {
     GdkDisplay* d = gdk_display_get_default();
     if (!d) return Result<std::optional<Monitor>>::error("No display is open.");
-    GdkMonitor* m = gdk_display_get_primary_monitor(d);
+    GdkMonitor* m = primary_or_first_monitor(d);
     if (!m) return std::optional<Monitor>{};
     return std::optional<Monitor>{to_monitor(m)};
   });
