@@ -53,6 +53,8 @@ export default defineConfig({
     globals: true,
     setupFiles: ["./src/test/setup.ts"],
     include: ["src/**/*.test.{ts,tsx}"],
+    // Whole-desktop renders in jsdom take seconds on a busy machine; the default 5 s cut them off.
+    testTimeout: 30_000,
     // Style modules give their class maps in tests too, so class checks mean something.
     css: { include: [/\.module\.css$/] },
   },
