@@ -71,7 +71,7 @@ const actions = [
   },
 ];
 
-/** Double-clicks a word of the editor's first code line that is on screen; returns what got selected. */
+/** Double-clicks a word of a code line that is on screen; returns what got selected. */
 async function selectWord(page) {
   const point = await page.$eval(editor, (root) => {
     for (const row of root.querySelectorAll("[data-code] [data-line]")) {
