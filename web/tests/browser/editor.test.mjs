@@ -372,6 +372,117 @@ test("panic shows its details and switching it off takes them away at once", asy
   });
 });
 
+/**
+ * Every text of the explorer with its colour and its background as the eye gets them: the
+ * colours of the element and of each box behind it, alpha composited from the first opaque one.
+ */
+function explorerTexts(page) {
+  return page.$eval(`${editor} [aria-label=Explorer]`, (explorer) => {
+    const rgba = (text) => {
+      const [r, g, b, a = 1] = text.match(/[\d.]+/g).map(Number);
+      return [r, g, b, a];
+    };
+    const over = ([r, g, b, a], [br, bg, bb]) => [r * a + br * (1 - a), g * a + bg * (1 - a), b * a + bb * (1 - a)];
+    const background = (element) => {
+      const layers = [];
+      for (let box = element; box; box = box.parentElement) {
+        const colour = rgba(getComputedStyle(box).backgroundColor);
+        if (colour[3] > 0) layers.push(colour);
+        if (colour[3] === 1) break;
+      }
+      return layers.reduceRight((below, layer) => (below ? over(layer, below) : layer.slice(0, 3)), null) ?? [255, 255, 255];
+    };
+    return [...explorer.querySelectorAll("*")]
+      .filter((element) => [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()))
+      .map((element) => {
+        const behind = background(element);
+        return {
+          text: element.textContent.trim(),
+          shown: element.closest("[aria-current=true]") !== null,
+          color: over(rgba(getComputedStyle(element).color), behind),
+          background: behind,
+        };
+      });
+  });
+}
+
+/** WCAG contrast of two sRGB colours given as [r, g, b] in 0…255. */
+function contrast(first, second) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.map((value) => {
+      const c = value / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test("every text of the light explorer reads at 4.5 : 1 or better in both looks, the displayed file's row included", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    for (const operatingSystem of ["macos", "windows"]) {
+      await showConfig(page, { operatingSystem, colorMode: "light" });
+      await settle(page);
+      await saveScreenshot(page, `editor-explorer-${operatingSystem}-light`);
+      const texts = await explorerTexts(page);
+      const names = texts.map((entry) => entry.text);
+      for (const expected of ["EXPLORER", "Open Editors", "Mirefold", "tsconfig.json", "1", "src", "dist", "package.json"]) {
+        assert.ok(names.includes(expected), `${expected} among ${names}`);
+      }
+      const shown = texts.filter((entry) => entry.shown);
+      assert.deepEqual(shown.map((entry) => entry.text), ["tsconfig.json", "1"], "the displayed file's row");
+      const weak = texts
+        .map((entry) => ({ ...entry, ratio: Math.round(contrast(entry.color, entry.background) * 100) / 100 }))
+        .filter((entry) => entry.ratio < 4.5)
+        .map(({ text, ratio }) => `${text} ${ratio} : 1`);
+      assert.deepEqual(weak, [], `${operatingSystem}: texts below 4.5 : 1`);
+      // The displayed file's row still stands out from the others.
+      const plain = texts.find((entry) => entry.text === "package.json");
+      assert.notDeepEqual(shown[0].background, plain.background, `${operatingSystem}: the displayed file is not highlighted`);
+    }
+  });
+});
+
+test("the dark explorer keeps its colours", async () => {
+  await withDesktop({ config: developer }, async (page) => {
+    for (const operatingSystem of ["macos", "windows"]) {
+      await showConfig(page, { operatingSystem, colorMode: "dark" });
+      const colours = await page.$eval(`${editor} [aria-label=Explorer]`, (explorer) => {
+        const colour = (element) => getComputedStyle(element).color;
+        const byText = (text) =>
+          [...explorer.querySelectorAll("*")].find((element) => [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() === text));
+        const shown = explorer.querySelector("[aria-current=true]");
+        const plain = explorer.querySelector("[data-path='package.json']");
+        return {
+          title: colour(explorer.firstElementChild),
+          openEditors: colour(byText("Open Editors")),
+          openEditor: [...explorer.children[1].children[1].querySelectorAll("span")].slice(-2).map(colour),
+          project: colour(byText("Mirefold")),
+          row: colour(plain),
+          rowBackground: getComputedStyle(plain).backgroundColor,
+          shown: colour(shown),
+          shownBackground: getComputedStyle(shown).backgroundColor,
+          badge: colour(shown.lastElementChild),
+          background: getComputedStyle(explorer).backgroundColor,
+        };
+      });
+      assert.deepEqual(colours, {
+        title: "rgb(214, 211, 209)",
+        openEditors: "rgb(214, 211, 209)",
+        openEditor: ["rgb(244, 135, 113)", "rgb(244, 135, 113)"],
+        project: "rgb(231, 229, 228)",
+        row: "rgb(214, 211, 209)",
+        rowBackground: "rgba(0, 0, 0, 0)",
+        shown: "rgb(245, 245, 244)",
+        shownBackground: "rgba(255, 255, 255, 0.1)",
+        badge: "rgb(244, 135, 113)",
+        background: "rgb(31, 31, 31)",
+      }, operatingSystem);
+    }
+  });
+});
+
 test("the title row holds the traffic lights and moves the window in the macOS look only", async () => {
   await withDesktop({ config: developer }, async (page) => {
     for (const operatingSystem of ["macos", "windows"]) {

@@ -14,9 +14,9 @@ export interface ExplorerProps {
   onFileClick: (path: string) => void;
 }
 
-function SectionHeading({ title, color }: { title: string; color: string }) {
+function SectionHeading({ title, className }: { title: string; className: string }) {
   return (
-    <div className="flex items-center gap-1 px-2 py-1 text-[11px] font-semibold uppercase tracking-[0.08em]" style={{ color }}>
+    <div className={`flex items-center gap-1 px-2 py-1 text-[11px] font-semibold uppercase tracking-[0.08em] ${className}`}>
       <Glyph name="chevron-down" size={10} />
       {title}
     </div>
@@ -30,21 +30,21 @@ export function Explorer({ theme, width, file, tree, vantorell, onFileClick }: E
       className={`flex shrink-0 flex-col overflow-hidden border-r ${theme.divider} ${theme.explorer}`}
       style={{ width }}
     >
-      <div className="flex items-center justify-between px-6 py-4 text-[13px] tracking-[0.04em] text-[#d6d3d1]">
+      <div className={`flex items-center justify-between px-6 py-4 text-[13px] tracking-[0.04em] ${theme.explorerHeading}`}>
         EXPLORER
         <Glyph name="more" size={15} color="#78716c" />
       </div>
       <div className={`border-b px-4 pb-2 ${theme.divider}`}>
-        <SectionHeading title="Open Editors" color="#d6d3d1" />
+        <SectionHeading title="Open Editors" className={theme.explorerHeading} />
         <div className={`flex items-center gap-1.5 rounded-sm px-2 py-1 text-xs ${theme.openEditor}`}>
           <FileIcon icon={fileIcon(file.name)} />
-          <span className="truncate text-[#f48771]">{file.name}</span>
-          <span className="ml-auto text-[11px] text-[#f48771]">{vantorell ? "2" : "1"}</span>
+          <span className={`truncate ${theme.explorerAccent}`}>{file.name}</span>
+          <span className={`ml-auto text-[11px] ${theme.explorerAccent}`}>{vantorell ? "2" : "1"}</span>
         </div>
       </div>
       <div className="min-h-0 flex-1 overflow-y-auto p-2 [scrollbar-width:thin]">
-        <SectionHeading title="Mirefold" color="#e7e5e4" />
-        <ExplorerTree nodes={tree} displayedPath={file.path} onFileClick={onFileClick} />
+        <SectionHeading title="Mirefold" className={theme.projectHeading} />
+        <ExplorerTree theme={theme} nodes={tree} displayedPath={file.path} onFileClick={onFileClick} />
       </div>
     </aside>
   );

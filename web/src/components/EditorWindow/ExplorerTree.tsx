@@ -1,9 +1,11 @@
 import { memo } from "react";
 import { fileIcon } from "../../lib/editorFiles";
 import { explorerRows, type ExplorerNode } from "../../lib/editorTree";
+import type { EditorTheme } from "./editorTheme";
 import { FileIcon, Glyph } from "./Glyph";
 
 export interface ExplorerTreeProps {
+  theme: EditorTheme;
   nodes: readonly ExplorerNode[];
   /** Path of the file the editor shows. */
   displayedPath: string;
@@ -11,7 +13,7 @@ export interface ExplorerTreeProps {
 }
 
 /** The project tree, every folder open. */
-export const ExplorerTree = memo(function ExplorerTree({ nodes, displayedPath, onFileClick }: ExplorerTreeProps) {
+export const ExplorerTree = memo(function ExplorerTree({ theme, nodes, displayedPath, onFileClick }: ExplorerTreeProps) {
   return (
     <div>
       {explorerRows(nodes).map(({ node, depth }) => {
@@ -24,7 +26,7 @@ export const ExplorerTree = memo(function ExplorerTree({ nodes, displayedPath, o
             aria-current={shown ? "true" : undefined}
             data-path={node.path}
             className={`flex w-full items-center gap-1.5 rounded-sm py-0.5 pr-2 text-left text-xs ${
-              shown ? "bg-white/[0.1] text-[#f5f5f4]" : "text-[#d6d3d1]"
+              shown ? theme.treeRowShown : theme.treeRow
             }`}
             style={{ paddingLeft: depth * 12 + 10 }}
             onClick={folder ? undefined : () => onFileClick(node.path)}
@@ -36,7 +38,7 @@ export const ExplorerTree = memo(function ExplorerTree({ nodes, displayedPath, o
             )}
             {folder ? <Glyph name="folder-opened" size={13} color="#dcb67a" /> : <FileIcon icon={fileIcon(node.name)} />}
             <span className={`truncate ${folder ? "text-[11px] font-semibold uppercase tracking-[0.06em]" : ""}`}>{node.name}</span>
-            {node.name === "tsconfig.json" && !folder && <span className="ml-auto text-[11px] text-[#f48771]">1</span>}
+            {node.name === "tsconfig.json" && !folder && <span className={`ml-auto text-[11px] ${theme.explorerAccent}`}>1</span>}
           </button>
         );
       })}

@@ -7,6 +7,7 @@ import {
   initialPanelHeight,
   panelHeightWithin,
 } from "../../lib/editorPanes";
+import { usePointerFollow } from "../../hooks/usePointerFollow";
 
 interface PaneDrag {
   readonly mode: "explorer" | "terminal";
@@ -33,31 +34,22 @@ export function usePaneResize() {
   // The starting sizes stand until their first drag; after it, a smaller window lowers the limits.
   const dragged = useRef({ explorer: false, terminal: false });
 
-  useEffect(() => {
-    const onMove = (event: PointerEvent) => {
-      const drag = dragRef.current;
-      if (!drag) return;
-      dragged.current[drag.mode] = true;
-      if (drag.mode === "explorer") {
-        // Layout sizes, not the on-screen box: the window frame may be tilted.
-        const rowWidth = bodyRowRef.current?.clientWidth ?? 0;
-        setExplorerWidth(draggedExplorerWidth(drag.size, event.clientX - drag.start, rowWidth));
-      } else {
-        const columnHeight = codeColumnRef.current?.clientHeight ?? 0;
-        setPanelHeight(draggedPanelHeight(drag.size, event.clientY - drag.start, columnHeight));
-      }
-    };
-    const onRelease = () => {
-      dragRef.current = null;
-    };
-    window.addEventListener("pointermove", onMove);
-    window.addEventListener("pointerup", onRelease);
-    window.addEventListener("pointercancel", onRelease);
-    return () => {
-      window.removeEventListener("pointermove", onMove);
-      window.removeEventListener("pointerup", onRelease);
-      window.removeEventListener("pointercancel", onRelease);
-    };
+  const { follow } = usePointerFollow();
+  const onMove = useCallback((event: PointerEvent) => {
+    const drag = dragRef.current;
+    if (!drag) return;
+    dragged.current[drag.mode] = true;
+    if (drag.mode === "explorer") {
+      // Layout sizes, not the on-screen box: the window frame may be tilted.
+      const rowWidth = bodyRowRef.current?.clientWidth ?? 0;
+      setExplorerWidth(draggedExplorerWidth(drag.size, event.clientX - drag.start, rowWidth));
+    } else {
+      const columnHeight = codeColumnRef.current?.clientHeight ?? 0;
+      setPanelHeight(draggedPanelHeight(drag.size, event.clientY - drag.start, columnHeight));
+    }
+  }, []);
+  const onEnd = useCallback(() => {
+    dragRef.current = null;
   }, []);
 
   useEffect(() => {
@@ -74,17 +66,23 @@ export function usePaneResize() {
   }, []);
 
   // The press stays with the splitter: the frame neither comes to front nor starts an edge resize.
-  const onExplorerSplitterDown = useCallback((event: ReactPointerEvent) => {
-    event.preventDefault();
-    event.stopPropagation();
-    dragRef.current = { mode: "explorer", start: event.clientX, size: sizesRef.current.explorerWidth };
-  }, []);
-
-  const onPanelSplitterDown = useCallback((event: ReactPointerEvent) => {
-    event.preventDefault();
-    event.stopPropagation();
-    dragRef.current = { mode: "terminal", start: event.clientY, size: sizesRef.current.panelHeight };
-  }, []);
+  const beginDrag = useCallback(
+    (event: ReactPointerEvent, drag: PaneDrag) => {
+      event.preventDefault();
+      event.stopPropagation();
+      dragRef.current = drag;
+      follow({ onMove, onEnd });
+    },
+    [follow, onMove, onEnd],
+  );
+  const onExplorerSplitterDown = useCallback(
+    (event: ReactPointerEvent) => beginDrag(event, { mode: "explorer", start: event.clientX, size: sizesRef.current.explorerWidth }),
+    [beginDrag],
+  );
+  const onPanelSplitterDown = useCallback(
+    (event: ReactPointerEvent) => beginDrag(event, { mode: "terminal", start: event.clientY, size: sizesRef.current.panelHeight }),
+    [beginDrag],
+  );
 
   return { explorerWidth, panelHeight, bodyRowRef, codeColumnRef, onExplorerSplitterDown, onPanelSplitterDown };
 }

@@ -245,9 +245,6 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen, on
       style={{ ...rootStyle, cursor: cursorHidden ? "none" : "default" }}
       data-operating-system={config.operatingSystem}
       data-color-mode={config.colorMode}
-      onPointerMove={manager.handlePointerMove}
-      onPointerUp={manager.handlePointerUp}
-      onPointerCancel={manager.handlePointerUp}
     >
       <div className={styles.wallpaper} style={{ backgroundImage: `url("${wallpaper}")` }} />
       {mac ? (

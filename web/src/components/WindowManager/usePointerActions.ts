@@ -8,6 +8,7 @@ import {
   type WindowId,
   type WindowLayout,
 } from "../../lib/windowLayout";
+import { usePointerFollow } from "../../hooks/usePointerFollow";
 import { createTextSelectionGuard } from "./textSelection";
 
 /** What the handlers read of a pointer event; React's and the DOM's events both fit. */
@@ -40,7 +41,8 @@ interface PointerActionDeps {
 
 /**
  * Dragging and resizing. The action lives in a ref so each move sees the press
- * that started it without waiting for a render.
+ * that started it without waiting for a render; its moves and its end are followed
+ * on the whole page, wherever the pointer goes.
  */
 export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: PointerActionDeps) {
   const pointerActionRef = useRef<PointerAction | null>(null);
@@ -48,6 +50,34 @@ export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: Poin
   // Held as state as well, so a new press on another edge redraws the resize cursor.
   const [interactingResizeEdge, setInteractingResizeEdge] = useState<ResizeEdge | null>(null);
   const selectionRef = useRef(createTextSelectionGuard());
+  const { follow, stop: stopFollowing } = usePointerFollow();
+
+  const handlePointerMove = useCallback(
+    (event: PointerMove) => {
+      const action = pointerActionRef.current;
+      if (!action) return;
+      const { clientX, clientY } = event;
+      const viewport = currentViewport();
+      setLayouts((layouts) => {
+        const index = layouts.findIndex((layout) => layout.id === action.id);
+        if (index < 0) return layouts;
+        const moved = applyPointerMove(layouts[index], action, clientX, clientY, viewport);
+        if (moved === layouts[index]) return layouts;
+        const next = layouts.slice();
+        next[index] = moved;
+        return next;
+      });
+    },
+    [setLayouts],
+  );
+
+  const endPointerAction = useCallback(() => {
+    stopFollowing();
+    pointerActionRef.current = null;
+    setInteractingWindowId(null);
+    setInteractingResizeEdge(null);
+    selectionRef.current.resume();
+  }, [stopFollowing]);
 
   const begin = useCallback(
     (layout: WindowLayout, mode: PointerAction["mode"], edge: ResizeEdge | undefined, clientX: number, clientY: number) => {
@@ -64,8 +94,9 @@ export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: Poin
         originPosition: layout.position,
         originSize: layout.size,
       };
+      follow({ onMove: handlePointerMove, onEnd: endPointerAction });
     },
-    [bringToFront],
+    [bringToFront, follow, handlePointerMove, endPointerAction],
   );
 
   const findLayout = useCallback((id: WindowId) => layoutsRef.current.find((layout) => layout.id === id), [layoutsRef]);
@@ -100,32 +131,6 @@ export function usePointerActions({ layoutsRef, setLayouts, bringToFront }: Poin
     },
     [begin, findLayout],
   );
-
-  const handlePointerMove = useCallback(
-    (event: PointerMove) => {
-      const action = pointerActionRef.current;
-      if (!action) return;
-      const { clientX, clientY } = event;
-      const viewport = currentViewport();
-      setLayouts((layouts) => {
-        const index = layouts.findIndex((layout) => layout.id === action.id);
-        if (index < 0) return layouts;
-        const moved = applyPointerMove(layouts[index], action, clientX, clientY, viewport);
-        if (moved === layouts[index]) return layouts;
-        const next = layouts.slice();
-        next[index] = moved;
-        return next;
-      });
-    },
-    [setLayouts],
-  );
-
-  const endPointerAction = useCallback(() => {
-    pointerActionRef.current = null;
-    setInteractingWindowId(null);
-    setInteractingResizeEdge(null);
-    selectionRef.current.resume();
-  }, []);
 
   const handleMacTitleBarPointerDown = useCallback(
     (id: WindowId, event: PointerPress) => {
