@@ -85,6 +85,7 @@ add_executable(vantorell_app_tests
   tests/navigation_test.cpp
   tests/gtk_loop_test.cpp
   tests/software_gl_test.cpp
+  tests/page_restarts_test.cpp
 )
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
                       vantorell_gtk_loop vantorell_software_gl GTest::gtest_main)

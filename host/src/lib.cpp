@@ -91,19 +91,23 @@ LaunchMode decide_launch(const std::vector<std::string>& args, const LaunchSteps
   return LaunchMode::ordinary;
 }
 
+TriggerActions trigger_actions(const shell::AppHandle& app) {
+  TriggerActions actions;
+  actions.present = [app](const std::optional<std::string>& target) {
+    runtime::host_presents(*app);
+    (void)commands::present_window_on_monitor(*app, target);
+  };
+  actions.hide = [app] { (void)commands::hide_main_window(*app); };
+  return actions;
+}
+
 void start_trigger_poller(const shell::AppHandle& app) {
   std::thread([app] {
     // The poller drops a failing cycle itself; this is the last guard, as an
     // exception that leaves a thread ends the program.
     for (;;) {
       try {
-        TriggerActions actions;
-        actions.present = [app](const std::optional<std::string>& target) {
-          runtime::host_presents(*app);
-          (void)commands::present_window_on_monitor(*app, target);
-        };
-        actions.hide = [app] { (void)commands::hide_main_window(*app); };
-        run_trigger_poller(actions);
+        run_trigger_poller(trigger_actions(app));
       } catch (...) {
         std::this_thread::sleep_for(kTriggerPollPause);
       }
