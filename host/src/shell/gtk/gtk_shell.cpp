@@ -475,22 +475,24 @@ void keep_main_view_on_page(WebKitWebView* view) {
 // The page's own first paint is its root background, #07090d. Until then the
 // window and the view show that instead of the toolkit's light grey, which
 // flashed over the whole monitor at every launch and after a reload.
-constexpr GdkRGBA kBeforeFirstPaint{7 / 255.0, 9 / 255.0, 13 / 255.0, 1.0};
+constexpr const char* kBeforeFirstPaint = "#07090d";
 
 void paint_dark_until_the_page_does(GtkWidget* window, WebKitWebView* view) {
   GtkCssProvider* css = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(css, "window { background-color: #07090d; }", -1, nullptr);
+  const std::string rule = std::string("window { background-color: ") + kBeforeFirstPaint + "; }";
+  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(css),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(css);
-  webkit_web_view_set_background_color(view, &kBeforeFirstPaint);
+  GdkRGBA colour;
+  if (gdk_rgba_parse(&colour, kBeforeFirstPaint)) webkit_web_view_set_background_color(view, &colour);
 }
 
 // The page's process ended (a crash, the out-of-memory killer, a kill): the
 // host decides whether the page is loaded again or the program ends.
 void on_main_view_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
-  if (!shell->builder.page_end) return;
+  if (!shell->builder.page_end || !shell->window_alive.load()) return;
   PageEnd why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? PageEnd::crashed
                 : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? PageEnd::memory_limit
                                                                      : PageEnd::other;
