@@ -66,6 +66,7 @@ add_library(vantorell_app STATIC
   src/shell/child_webviews.cpp
   src/shell/navigation.cpp
   src/commands/window.cpp
+  src/runtime/page_restarts.cpp
 )
 target_include_directories(vantorell_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/config)
 target_link_libraries(vantorell_app PUBLIC vantorell_core vantorell_asset_lookup nlohmann_json::nlohmann_json)
@@ -84,6 +85,7 @@ add_executable(vantorell_app_tests
   tests/navigation_test.cpp
   tests/gtk_loop_test.cpp
   tests/software_gl_test.cpp
+  tests/page_restarts_test.cpp
 )
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
                       vantorell_gtk_loop vantorell_software_gl GTest::gtest_main)
@@ -127,6 +129,8 @@ add_executable(e2e_close_window tests/e2e/close_window.cpp)
 target_link_libraries(e2e_close_window PRIVATE PkgConfig::X11)
 add_executable(e2e_drag_source tests/e2e/drag_source.cpp)
 target_link_libraries(e2e_drag_source PRIVATE PkgConfig::GTK)
+add_executable(e2e_launch_frames tests/e2e/launch_frames.cpp)
+target_link_libraries(e2e_launch_frames PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
@@ -144,6 +148,14 @@ if(VANTORELL_XVFB)
   set_tests_properties(e2e.chat_emoji PROPERTIES TIMEOUT 400)
   # Drops, a right-click and a framed page sending the top frame away, in
   # two starts with the page laid out in Chromium before each.
+  # The page's web process ending, the launch until the first paint, and a
+  # storage folder that cannot be used.
+  foreach(case page_process launch_flash storage_folder)
+    add_test(NAME e2e.${case} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
+    set_tests_properties(e2e.${case} PROPERTIES
+      LABELS e2e TIMEOUT 400
+      ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_WEBVIEW_PROBE_BIN=$<TARGET_FILE:vantorell_webview_probe>;E2E_LAUNCH_FRAMES=$<TARGET_FILE:e2e_launch_frames>")
+  endforeach()
   add_test(NAME e2e.window_input COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/window_input.sh)
   set_tests_properties(e2e.window_input PROPERTIES
     LABELS e2e TIMEOUT 600

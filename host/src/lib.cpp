@@ -13,7 +13,9 @@
 #include "launcher.h"
 #include "platform/platform.h"
 #include "runtime/launch_state.h"
+#include "runtime/page_restarts.h"
 #include "shell/gtk/gtk_shell.h"
+#include "storage.h"
 #include "triggers.h"
 
 namespace vantorell {
@@ -22,9 +24,13 @@ namespace {
 
 constexpr size_t kContextThreadStack = 8u * 1024u * 1024u;
 
-[[noreturn]] void fatal(const std::string& line, int status) {
+void say(const std::string& line) {
   std::fprintf(stderr, "vantorell: %s\n", line.c_str());
   std::fflush(stderr);
+}
+
+[[noreturn]] void fatal(const std::string& line, int status) {
+  say(line);
   std::exit(status);
 }
 
@@ -85,18 +91,23 @@ LaunchMode decide_launch(const std::vector<std::string>& args, const LaunchSteps
   return LaunchMode::ordinary;
 }
 
+TriggerActions trigger_actions(const shell::AppHandle& app) {
+  TriggerActions actions;
+  actions.present = [app](const std::optional<std::string>& target) {
+    runtime::host_presents(*app);
+    (void)commands::present_window_on_monitor(*app, target);
+  };
+  actions.hide = [app] { (void)commands::hide_main_window(*app); };
+  return actions;
+}
+
 void start_trigger_poller(const shell::AppHandle& app) {
   std::thread([app] {
     // The poller drops a failing cycle itself; this is the last guard, as an
     // exception that leaves a thread ends the program.
     for (;;) {
       try {
-        TriggerActions actions;
-        actions.present = [app](const std::optional<std::string>& target) {
-          (void)commands::present_window_on_monitor(*app, target);
-        };
-        actions.hide = [app] { (void)commands::hide_main_window(*app); };
-        run_trigger_poller(actions);
+        run_trigger_poller(trigger_actions(app));
       } catch (...) {
         std::this_thread::sleep_for(kTriggerPollPause);
       }
@@ -128,8 +139,17 @@ void run(int argc, char** argv) {
   builder.manage(runtime::LaunchOptions{windowed_fullscreen});
   builder.invoke_handler(commands::invoke_handler);
   builder.setup_step([windowed_fullscreen](shell::AppHandle app) { return setup_app(windowed_fullscreen, app); });
+  builder.manage(runtime::HiddenRestart{});
+  builder.on_page_end([restarts = std::make_shared<runtime::PageRestarts>()](shell::AppHandle app, shell::PageEnd why) {
+    return runtime::on_page_end(*app, why, *restarts, say);
+  });
 
   config::AppContext context = build_context_on_thread(assets::embedded());
+  if (auto folder = context.config ? page_storage_folder(platform::native(), context.config->identity.identifier)
+                                    : std::nullopt) {
+    if (auto problem = storage_folder_problem(platform::native(), *folder)) say(*problem);
+    builder.storage_folder = folder->string();
+  }
   auto app = shell::gtk::build_application(std::move(builder), context);
   if (!app) fatal("error while running the application: " + app.error_text(), 101);
   int status = app.value()->run();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/shell.h"
+#include "triggers.h"
 
 namespace vantorell {
 
@@ -30,6 +31,9 @@ LaunchSteps native_launch_steps();
 // compared whole and case-sensitively; then the launch trigger file; then
 // the launcher.
 LaunchMode decide_launch(const std::vector<std::string>& args, const LaunchSteps& steps);
+
+// What "show" and "hide" from the command trigger file do to window "main".
+TriggerActions trigger_actions(const shell::AppHandle& app);
 
 // Starts the detached trigger poller thread for the application.
 using PollerStart = std::function<void(const shell::AppHandle&)>;

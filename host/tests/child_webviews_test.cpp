@@ -149,6 +149,29 @@ TEST(ChildWebviews, PlacesShowsHidesFocusesAndClosesByLabel) {
             "Webview browser-tab-jira not found.");
 }
 
+// The page's process ended and the page is loaded again: it knows none of the
+// old views and listens anew, often with the same labels and callback ids.
+TEST(ChildWebviews, APageLoadedAgainFindsNoViewsNorListenersOfTheOldOne) {
+  Harness h;
+  h.send("plugin:event|listen", {{"event", kChildCreatedEvent}, {"target", "browser-tab-web-1"}, {"handler", 1}});
+  h.create("browser-tab-web-1");
+  h.create("browser-tab-web-2");
+  h.run_later();
+  h.backend->calls.clear();
+  h.scripts.clear();
+
+  h.views.close_all();
+  h.events->clear();
+  EXPECT_EQ(h.backend->calls, (std::vector<std::string>{"close browser-tab-web-1", "close browser-tab-web-2"}));
+  EXPECT_TRUE(h.views.labels().empty());
+  EXPECT_EQ(h.events->listener_count(), 0u);
+
+  h.send("plugin:event|listen", {{"event", kChildCreatedEvent}, {"target", "browser-tab-web-1"}, {"handler", 1}});
+  EXPECT_EQ(h.create("browser-tab-web-1")["ok"], true);
+  h.run_later();
+  EXPECT_EQ(h.scripts.size(), 1u) << "the new page's callback runs once, not once more for the old listener";
+}
+
 TEST(ChildWebviews, ArgumentsOfTheWrongKindAreRefusedBeforeAnythingRuns) {
   Harness h;
   h.create("v");

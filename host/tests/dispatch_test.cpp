@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "runtime/launch_state.h"
+#include "runtime/page_restarts.h"
 #include "shell/fake_shell.h"
 #include "test_support.h"
 
@@ -104,6 +105,23 @@ TEST_F(Dispatch, PresentTakesAnOptionalTargetAndCoversTheMonitor) {
     EXPECT_EQ(std::tie(main->x, main->y, main->width, main->height),
               std::make_tuple(0, 0, 1920u, 1080u));
   }
+}
+
+TEST_F(Dispatch, APageLoadedAgainBehindAHiddenWindowDoesNotBringItUp) {
+  runtime::HiddenRestart hold;
+  app->managed_mut().manage(hold);
+  main->visible = false;
+  hold.pending->store(true);
+  EXPECT_EQ(run("present_main_window"), ok(nullptr));
+  EXPECT_EQ(app->calls(), std::vector<std::string>{"is_visible"});
+  EXPECT_FALSE(main->visible);
+  expect_argument_failure(run("present_main_window", {{"targetMonitorId", 2}}), "targetMonitorId",
+                          "present_main_window");
+  // Once the host has shown it, the page presents as always.
+  runtime::host_presents(*app);
+  main->visible = false;
+  EXPECT_EQ(run("present_main_window"), ok(nullptr));
+  EXPECT_TRUE(main->visible);
 }
 
 TEST_F(Dispatch, WrongTypedArgumentsFailBeforeTheBodyRuns) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/page_restarts.h"
 #include "shell/fake_shell.h"
 
 namespace vantorell {
@@ -105,6 +106,21 @@ TEST(SetupStep, FullscreenLaunchWithoutAPrimaryMonitorShowsTheWindowWhereItIs) {
   EXPECT_EQ(app->calls(), (std::vector<std::string>{"primary_monitor", "set_shadow(false)", "show", "set_focus",
                                                     "set_shadow(false)"}));
   EXPECT_EQ(pollers, 1);
+}
+
+TEST(TriggerActions, AShowLetsAPageLoadedAgainBehindAHiddenWindowPresentAgain) {
+  auto app = shell::FakeApp::create();
+  auto main = app->add_window("main");
+  runtime::HiddenRestart hold;
+  app->managed_mut().manage(hold);
+  main->visible = false;
+  hold.pending->store(true);
+  auto actions = trigger_actions(app);
+  actions.hide();
+  EXPECT_FALSE(runtime::page_may_present(*app));  // a "hide" keeps the hold
+  actions.present(std::nullopt);
+  EXPECT_TRUE(main->visible);
+  EXPECT_FALSE(hold.pending->load());
 }
 
 TEST(SetupStep, FailuresAndMissingWindow) {

@@ -9,6 +9,7 @@
 #include "commands/snapshot.h"
 #include "commands/window.h"
 #include "runtime/launch_state.h"
+#include "runtime/page_restarts.h"
 #include "shell/bridge.h"
 
 namespace vantorell::commands {
@@ -130,6 +131,7 @@ void run_sync(shell::CommandCall& call, platform::Platform& platform) {
     with_app(call, [&](shell::App& app) {
       const auto target = optional_string(call.args, "targetMonitorId", name, failure);
       if (failure) return r.reject(failure->text);
+      if (!runtime::page_may_present(app)) return r.resolve(nullptr);
       answer(r, present_window_on_monitor(app, target));
     });
   } else if (name == "hide_main_window") {

@@ -79,6 +79,14 @@ class Platform {
   // The current user's application-data folder; none when the system names none.
   virtual std::optional<std::filesystem::path> app_data_dir() const = 0;
 
+  // The current user's folder for data files of applications; none when the
+  // system names none.
+  virtual std::optional<std::filesystem::path> user_data_dir() const = 0;
+
+  // Success when a new file can be made in the folder now: one is written
+  // there under a name of its own (never an existing entry) and removed.
+  virtual Status check_writable_folder(const std::filesystem::path& folder) = 0;
+
   // The current user's temporary folder, asked afresh on every call.
   virtual std::filesystem::path temp_dir() const = 0;
 

@@ -1,5 +1,7 @@
 #include "shell/child_webviews.h"
 
+#include <utility>
+
 #include "shell/call_args.h"
 
 namespace vantorell::shell {
@@ -54,6 +56,10 @@ void ChildWebviews::create(CommandCall& call) {
       events->emit(kChildFailedEvent, label, Json{{"label", label}, {"error", made.error_text()}});
     }
   });
+}
+
+void ChildWebviews::close_all() {
+  for (const auto& label : std::exchange(labels_, {})) backend_->close(label);
 }
 
 void ChildWebviews::add_operations(BridgeRoutes& routes) {

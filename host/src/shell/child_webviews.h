@@ -60,6 +60,9 @@ class ChildWebviews {
 
   // The eight "plugin:webview|..." operations.
   void add_operations(BridgeRoutes& routes);
+  // The page that made the views is gone and one loaded again knows none of
+  // them: each is closed, its label free again.
+  void close_all();
   const std::set<std::string>& labels() const { return labels_; }
 
  private:

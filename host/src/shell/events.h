@@ -23,6 +23,9 @@ class EventHub {
   // Returns the listener's id.
   uint64_t listen(std::string event, std::optional<std::string> target, uint64_t handler);
   void unlisten(uint64_t id);
+  // Drops every listener: their page is gone, and one loaded again would
+  // take a stale callback id for one of its own.
+  void clear() { listeners_.clear(); }
   // Delivers {event, id, payload} to every listener of `event` whose target is
   // none or `target`.
   void emit(const std::string& event, const std::optional<std::string>& target, const Json& payload);

@@ -59,6 +59,12 @@ Result<std::optional<Monitor>> FakeWindow::primary_monitor() {
   return app_.primary;
 }
 
+Result<bool> FakeWindow::is_visible() {
+  Status s = record("is_visible", "is_visible");
+  if (!s) return Result<bool>::error(s.error_text());
+  return visible;
+}
+
 std::shared_ptr<FakeWindow> FakeApp::add_window(const std::string& label) {
   auto w = std::make_shared<FakeWindow>(*this, label);
   std::lock_guard<std::mutex> lock(mu_);

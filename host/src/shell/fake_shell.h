@@ -30,6 +30,7 @@ class FakeWindow : public Window {
   Status set_focus() override;
   Result<std::vector<Monitor>> available_monitors() override;
   Result<std::optional<Monitor>> primary_monitor() override;
+  Result<bool> is_visible() override;
 
   // Last state the calls left behind.
   bool visible = true;
@@ -65,12 +66,12 @@ class FakeApp : public App, public std::enable_shared_from_this<FakeApp> {
   std::optional<Monitor> primary;
   // Makes an operation fail with the text: "show", "hide", "set_shadow",
   // "set_position", "set_size", "set_focus", "available_monitors",
-  // "primary_monitor".
+  // "primary_monitor", "is_visible".
   std::map<std::string, std::string> failures;
 
   // Every call in order, e.g. "set_shadow(false)", "set_position(0,0)",
   // "set_size(1920,1080)", "show", "set_focus", "hide",
-  // "available_monitors", "primary_monitor".
+  // "available_monitors", "primary_monitor", "is_visible".
   std::vector<std::string> calls() const;
   void clear_calls();
   size_t count(const std::string& call) const;

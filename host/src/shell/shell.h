@@ -89,6 +89,8 @@ class Window {
   virtual Result<std::vector<Monitor>> available_monitors() = 0;
   // The primary monitor; nullopt when the system names none.
   virtual Result<std::optional<Monitor>> primary_monitor() = 0;
+  // Whether the window is shown (mapped), as the host last asked.
+  virtual Result<bool> is_visible() = 0;
 };
 
 // Which page made a call. The backend fills it from the message's sender.
@@ -174,16 +176,33 @@ using CommandHandler = std::function<bool(CommandCall&)>;
 // error is a fatal start-up failure.
 using SetupStep = std::function<Status(AppHandle)>;
 
+// Why the web process of window "main"'s page ended, as the engine tells.
+enum class PageEnd { crashed, memory_limit, other };
+
+// What the shell does about it: load the page again, or end the program.
+struct PageEndAnswer {
+  bool reload = true;
+  int exit_status = 0;  // when not reloading
+};
+
+// Called on the event-loop thread each time the page's web process has
+// ended. Without one, the shell leaves the window as it is.
+using PageEndHandler = std::function<PageEndAnswer(AppHandle, PageEnd)>;
+
 // What the host registers before building the application.
 struct Builder {
   ManagedState managed;
   CommandHandler command_handler;
   SetupStep setup;
+  PageEndHandler page_end;
+  // Where the page's web storage is kept; the shell's own choice when empty.
+  std::string storage_folder;
 
   template <class T>
   Builder& manage(T value) { managed.manage(std::move(value)); return *this; }
   Builder& invoke_handler(CommandHandler h) { command_handler = std::move(h); return *this; }
   Builder& setup_step(SetupStep s) { setup = std::move(s); return *this; }
+  Builder& on_page_end(PageEndHandler h) { page_end = std::move(h); return *this; }
 };
 
 // A built application, ready to run its event loop.

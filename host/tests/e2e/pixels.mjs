@@ -16,6 +16,8 @@
 //   node pixels.mjs FILE WIDTH HEIGHT greener MIN X Y W H -> number of pixels of that box whose
 //                                                     green exceeds their blue by at least MIN
 //                                                     (yellow, orange, green; never a grey)
+//   node pixels.mjs FILE WIDTH HEIGHT light MIN    -> number of pixels whose every channel is at
+//                                                     least MIN (a light grey or white)
 import { readFileSync } from "node:fs";
 
 const [file, w, h, what, ...rest] = process.argv.slice(2);
@@ -89,6 +91,13 @@ if (what === "at") {
       const i = (y * width + x) * 3;
       if (data[i + 1] - data[i + 2] >= min) count += 1;
     }
+  }
+  console.log(count);
+} else if (what === "light") {
+  const min = Number(rest[0]);
+  let count = 0;
+  for (let i = 0; i < data.length; i += 3) {
+    if (data[i] >= min && data[i + 1] >= min && data[i + 2] >= min) count += 1;
   }
   console.log(count);
 } else {

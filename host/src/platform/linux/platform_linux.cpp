@@ -107,6 +107,25 @@ std::optional<fs::path> LinuxPlatform::home_from_user_database() const {
   return fs::path(pw->pw_dir);
 }
 
+std::optional<fs::path> LinuxPlatform::user_data_dir() const {
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) return fs::path(*xdg);
+  if (auto home = env("HOME"); home && !home->empty()) return fs::path(*home) / ".local" / "share";
+  if (auto home = home_from_user_database()) return *home / ".local" / "share";
+  return std::nullopt;
+}
+
+Status LinuxPlatform::check_writable_folder(const fs::path& folder) {
+  // An unnamed file leaves nothing behind; not every file system makes one.
+  Fd f(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  if (f.fd >= 0) return success();
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return last_error();
+  std::string name = (folder / ".write-check-XXXXXX").string();
+  Fd named(::mkostemp(name.data(), O_CLOEXEC));
+  if (named.fd < 0) return last_error();
+  ::unlink(name.c_str());
+  return success();
+}
+
 fs::path LinuxPlatform::temp_dir() const {
   // A runtime folder left over from an ended session would swallow every
   // trigger written to the folder a writer finds instead.

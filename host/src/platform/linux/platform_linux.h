@@ -11,6 +11,11 @@ class LinuxPlatform : public Platform {
   // APPDATA when set and not empty (so the Windows rule holds), else
   // XDG_CONFIG_HOME, else ~/.config.
   std::optional<std::filesystem::path> app_data_dir() const override;
+  // XDG_DATA_HOME when set and not empty (as the toolkit reads it), else
+  // ~/.local/share.
+  std::optional<std::filesystem::path> user_data_dir() const override;
+  // A root process writes past permission bits: an actual write is the test.
+  Status check_writable_folder(const std::filesystem::path& folder) override;
   // XDG_RUNTIME_DIR when it names an existing folder, else TMPDIR when it
   // does, else /tmp.
   std::filesystem::path temp_dir() const override;

@@ -115,6 +115,7 @@ class GtkWindowHandle : public Window {
   Status set_focus() override;
   Result<std::vector<Monitor>> available_monitors() override;
   Result<std::optional<Monitor>> primary_monitor() override;
+  Result<bool> is_visible() override;
 
  private:
   std::shared_ptr<Shell> shell_;
@@ -148,6 +149,8 @@ struct Shell : std::enable_shared_from_this<Shell> {
   std::string token;
   BridgeRoutes routes;
   AppHandle app;
+  std::string page_url;  // window "main"'s page, at our own origin
+  int exit_status = 0;   // what run() answers when the loop ends
 };
 
 const ManagedState& GtkAppHandle::managed() const { return shell_->builder.managed; }
@@ -211,6 +214,14 @@ Status GtkWindowHandle::set_size(uint32_t width, uint32_t height) {
     shell->placement.asked.width = width;
     shell->placement.asked.height = height;
     cover_asked_monitor(*shell, w);
+  });
+}
+
+Result<bool> GtkWindowHandle::is_visible() {
+  auto shell = shell_;
+  return on_loop([shell]() -> Result<bool> {
+    if (!shell->window_alive.load() || !shell->window) return Result<bool>::error(kWindowClosed);
+    return static_cast<bool>(gtk_widget_get_visible(shell->window));
   });
 }
 
@@ -461,6 +472,45 @@ void keep_main_view_on_page(WebKitWebView* view) {
   g_signal_connect(view, "context-menu", G_CALLBACK(on_main_view_context_menu), nullptr);
 }
 
+// The page's own first paint is its root background, #07090d. Until then the
+// window and the view show that instead of the toolkit's light grey, which
+// flashed over the whole monitor at every launch and after a reload.
+constexpr const char* kBeforeFirstPaint = "#07090d";
+
+void paint_dark_until_the_page_does(GtkWidget* window, WebKitWebView* view) {
+  GtkCssProvider* css = gtk_css_provider_new();
+  const std::string rule = std::string("window { background-color: ") + kBeforeFirstPaint + "; }";
+  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(css),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
+  GdkRGBA colour;
+  if (gdk_rgba_parse(&colour, kBeforeFirstPaint)) webkit_web_view_set_background_color(view, &colour);
+}
+
+// The page's process ended (a crash, the out-of-memory killer, a kill): the
+// host decides whether the page is loaded again or the program ends.
+void on_main_view_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (!shell->builder.page_end || !shell->window_alive.load()) return;
+  PageEnd why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? PageEnd::crashed
+                : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? PageEnd::memory_limit
+                                                                     : PageEnd::other;
+  PageEndAnswer answer = shell->builder.page_end(shell->app, why);
+  if (!answer.reload) {
+    shell->exit_status = answer.exit_status;
+    // Not inside the view's own signal: the window's end takes the view with it.
+    post_to_loop([shell] {
+      if (shell->window) gtk_widget_destroy(shell->window);  // ends the loop
+    });
+    return;
+  }
+  // The views and listeners of the page that ended went with it.
+  if (shell->child_views) shell->child_views->close_all();
+  if (shell->events) shell->events->clear();
+  webkit_web_view_load_uri(view, shell->page_url.c_str());
+}
+
 void set_default_icon(std::span<const unsigned char> rgba) {
   if (rgba.size() != static_cast<size_t>(assets::kIconSize) * assets::kIconSize * 4) return;
   GdkPixbuf* icon = gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, assets::kIconSize,
@@ -515,6 +565,8 @@ void GtkApplication::create_main_window() {
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   tune_rendering(settings);
   keep_main_view_on_page(view);
+  paint_dark_until_the_page_does(win, view);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_main_view_terminated), shell_.get());
   GtkWidget* overlay = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(win), overlay);
@@ -538,8 +590,8 @@ void GtkApplication::create_main_window() {
                    }),
                    shell_.get());
 
-  std::string url = std::string(config::kAppOrigin) + "/" + wc.url;
-  webkit_web_view_load_uri(view, url.c_str());
+  shell_->page_url = std::string(config::kAppOrigin) + "/" + wc.url;
+  webkit_web_view_load_uri(view, shell_->page_url.c_str());
   gtk_widget_show(GTK_WIDGET(view));
   if (wc.visible) {
     gtk_widget_show(win);
@@ -560,7 +612,7 @@ int GtkApplication::run() {
     }
   });
   gtk_main();
-  return 0;
+  return shell_->exit_status;
 }
 
 }  // namespace
@@ -600,7 +652,9 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
 
   // Web storage kept between runs, in a folder named by the identifier.
   const std::string& id = context.config->identity.identifier;
-  gchar* data_dir = g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr);
+  gchar* data_dir = shell->builder.storage_folder.empty()
+                        ? g_build_filename(g_get_user_data_dir(), id.c_str(), nullptr)
+                        : g_strdup(shell->builder.storage_folder.c_str());
   gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), id.c_str(), nullptr);
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir,
                                                                    "base-cache-directory", cache_dir, nullptr);
