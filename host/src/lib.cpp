@@ -128,6 +128,10 @@ void run(int argc, char** argv) {
   builder.manage(runtime::LaunchOptions{windowed_fullscreen});
   builder.invoke_handler(commands::invoke_handler);
   builder.setup_step([windowed_fullscreen](shell::AppHandle app) { return setup_app(windowed_fullscreen, app); });
+  // A monitor switched off under the window must not leave it over nothing.
+  builder.on_covered_monitor_change([](shell::AppHandle app, const shell::CoveredMonitorChange& change) {
+    (void)commands::follow_covered_monitor(*app, change);
+  });
 
   config::AppContext context = build_context_on_thread(assets::embedded());
   auto app = shell::gtk::build_application(std::move(builder), context);

@@ -28,6 +28,7 @@ class FakeWindow : public Window {
   Status set_position(int32_t x, int32_t y) override;
   Status set_size(uint32_t width, uint32_t height) override;
   Status set_focus() override;
+  Result<bool> is_visible() override;
   Result<std::vector<Monitor>> available_monitors() override;
   Result<std::optional<Monitor>> primary_monitor() override;
 
@@ -64,12 +65,12 @@ class FakeApp : public App, public std::enable_shared_from_this<FakeApp> {
   std::vector<Monitor> monitors;
   std::optional<Monitor> primary;
   // Makes an operation fail with the text: "show", "hide", "set_shadow",
-  // "set_position", "set_size", "set_focus", "available_monitors",
-  // "primary_monitor".
+  // "set_position", "set_size", "set_focus", "is_visible",
+  // "available_monitors", "primary_monitor".
   std::map<std::string, std::string> failures;
 
   // Every call in order, e.g. "set_shadow(false)", "set_position(0,0)",
-  // "set_size(1920,1080)", "show", "set_focus", "hide",
+  // "set_size(1920,1080)", "show", "set_focus", "hide", "is_visible",
   // "available_monitors", "primary_monitor".
   std::vector<std::string> calls() const;
   void clear_calls();
