@@ -336,8 +336,7 @@ void cover_asked_monitor(Shell& shell, GtkWindow* w) {
   GdkDisplay* d = gtk_widget_get_display(GTK_WIDGET(w));
   int index = -1;
   for (int i = 0; i < gdk_display_get_n_monitors(d) && index < 0; ++i) {
-    Monitor m = to_monitor(gdk_display_get_monitor(d, i));
-    if (Bounds{m.x, m.y, m.width, m.height} == p.asked) index = i;
+    if (bounds_of(to_monitor(gdk_display_get_monitor(d, i))) == p.asked) index = i;
   }
   set_covered_monitor(shell, index < 0 ? nullptr : gdk_display_get_monitor(d, index));
   if (index < 0) return;
