@@ -162,6 +162,15 @@ if(VANTORELL_XVFB)
     ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;E2E_CLOSE_WINDOW=$<TARGET_FILE:e2e_close_window>;E2E_DRAG_SOURCE=$<TARGET_FILE:e2e_drag_source>")
 endif()
 
+# Monitors switched off, resized and moved under the window, on a two-monitor Xorg server.
+find_program(VANTORELL_XORG Xorg)
+find_program(VANTORELL_XRANDR xrandr)
+if(VANTORELL_XORG AND VANTORELL_XRANDR)
+  add_test(NAME e2e.monitor_change COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/monitor_change.sh)
+  set_tests_properties(e2e.monitor_change PROPERTIES
+    LABELS e2e TIMEOUT 300 ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>")
+endif()
+
 # Benchmarks (bash host/bench/run.sh prints their figures).
 add_executable(vantorell_asset_bench bench/asset_bench.cpp)
 target_link_libraries(vantorell_asset_bench PRIVATE vantorell_assets)

@@ -143,6 +143,10 @@ void run(int argc, char** argv) {
   builder.on_page_end([restarts = std::make_shared<runtime::PageRestarts>()](shell::AppHandle app, shell::PageEnd why) {
     return runtime::on_page_end(*app, why, *restarts, say);
   });
+  // A monitor switched off under the window must not leave it over nothing.
+  builder.on_covered_monitor_change([](shell::AppHandle app, const shell::CoveredMonitorChange& change) {
+    (void)commands::follow_covered_monitor(*app, change);
+  });
 
   config::AppContext context = build_context_on_thread(assets::embedded());
   if (auto folder = context.config ? page_storage_folder(platform::native(), context.config->identity.identifier)

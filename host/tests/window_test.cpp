@@ -118,6 +118,66 @@ TEST(MainWindowLookup, EveryOperationAnswersMainWindowNotFound) {
   EXPECT_TRUE(app->calls().empty());
 }
 
+// The window shown on B, the second of two monitors, when B goes away or
+// changes; `now` is what the shell reports of B.
+TEST(FollowCoveredMonitor, AShownWindowGoesToThePrimaryOrCoversItsMonitorAnew) {
+  const Monitor a = mon(0, 0, 1920, 1080);
+  const Monitor b = mon(1920, 0, 1600, 900);
+  const Monitor b_resized = mon(1920, 180, 1280, 720);
+  auto presented = [](const std::string& query, const std::string& at, const std::string& size) {
+    return Calls{"is_visible", query, "set_shadow(false)", at, size, "show", "set_focus",
+                 "set_shadow(false)", at, size};
+  };
+  struct Case {
+    const char* what;
+    std::vector<Monitor> monitors;  // after the change
+    std::optional<Monitor> now;
+    Calls calls;
+  };
+  const std::vector<Case> cases = {
+      {"gone", {a}, std::nullopt, presented("primary_monitor", "set_position(0,0)", "set_size(1920,1080)")},
+      {"resized and moved", {a, b_resized}, b_resized,
+       presented("available_monitors", "set_position(1920,180)", "set_size(1280,720)")},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.app->monitors = {a, b};
+    f.app->primary = a;
+    ASSERT_TRUE(present_window_on_monitor(*f.app, monitor_id(b)).is_ok());
+    f.app->monitors = c.monitors;
+    f.app->clear_calls();
+    EXPECT_TRUE(follow_covered_monitor(*f.app, {c.now}).is_ok()) << c.what;
+    EXPECT_EQ(f.app->calls(), c.calls) << c.what;
+    EXPECT_TRUE(f.window->visible) << c.what;
+  }
+}
+
+TEST(FollowCoveredMonitor, AHiddenWindowStaysHidden) {
+  for (std::optional<Monitor> now : {std::optional<Monitor>{}, std::optional<Monitor>{mon(1920, 0, 1280, 720)}}) {
+    Fixture f;
+    f.app->monitors = {mon(0, 0, 1920, 1080), mon(1920, 0, 1600, 900)};
+    f.app->primary = f.app->monitors[0];
+    ASSERT_TRUE(present_window_on_monitor(*f.app, "index:1").is_ok());
+    ASSERT_TRUE(hide_main_window(*f.app).is_ok());
+    f.app->clear_calls();
+    EXPECT_TRUE(follow_covered_monitor(*f.app, {now}).is_ok());
+    EXPECT_EQ(f.app->calls(), Calls{"is_visible"});
+    EXPECT_FALSE(f.window->visible);
+    EXPECT_EQ(f.window->x, 1920);
+  }
+}
+
+TEST(FollowCoveredMonitor, NoWindowOrAFailedQueryMovesNothing) {
+  auto app = FakeApp::create();
+  app->primary = mon(0, 0, 100, 100);
+  EXPECT_EQ(follow_covered_monitor(*app, {}).error_text(), "Main window not found.");
+  EXPECT_TRUE(app->calls().empty());
+  app->add_window("main");
+  app->failures["is_visible"] = "no window state";
+  EXPECT_EQ(follow_covered_monitor(*app, {}).error_text(), "no window state");
+  EXPECT_EQ(app->calls(), Calls{"is_visible"});
+}
+
 TEST(ResolveTarget, TableOfTargets) {
   const Monitor a = mon(0, 0, 1920, 1080, 1.0, "DP-1");
   const Monitor b = mon(1920, 0, 1920, 1080, 1.0, "HDMI-1");

@@ -263,4 +263,14 @@ Result<std::vector<MonitorOption>> list_available_monitors(App& app) {
   return describe_monitors(monitors.value(), primary.value());
 }
 
+Status follow_covered_monitor(App& app, const shell::CoveredMonitorChange& change) {
+  auto window = app.get_window(kMainWindowLabel);
+  if (!window) return Status::error(kMainWindowNotFound);
+  auto shown = window->is_visible();
+  if (!shown) return Status::error(shown.error_text());
+  if (!shown.value()) return Status::ok();
+  if (!change.now) return present_window_on_monitor(app, std::nullopt);
+  return present_window_on_monitor(app, monitor_id(*change.now));
+}
+
 }  // namespace vantorell::commands

@@ -58,6 +58,12 @@ Status enter_cover_mode(App& app);
 Status exit_cover_mode(App& app);
 Result<std::vector<MonitorOption>> list_available_monitors(App& app);
 
+// Keeps a shown window "main" over a monitor that is there: when the monitor
+// it covers goes away, it is presented as a "show" without a usable target
+// presents it (the primary monitor); when that monitor moves or changes size,
+// it covers it anew. A hidden window stays hidden.
+Status follow_covered_monitor(App& app, const shell::CoveredMonitorChange& change);
+
 // nullopt inside a success means: leave position and size alone.
 Result<std::optional<MonitorRect>> resolve_target_monitor(Window& window,
                                                           const std::optional<std::string>& target);

@@ -45,6 +45,12 @@ Status FakeWindow::set_focus() {
   return s;
 }
 
+Result<bool> FakeWindow::is_visible() {
+  Status s = record("is_visible", "is_visible");
+  if (!s) return Result<bool>::error(s.error_text());
+  return visible;
+}
+
 Result<std::vector<Monitor>> FakeWindow::available_monitors() {
   Status s = record("available_monitors", "available_monitors");
   if (!s) return Result<std::vector<Monitor>>::error(s.error_text());
@@ -57,12 +63,6 @@ Result<std::optional<Monitor>> FakeWindow::primary_monitor() {
   if (!s) return Result<std::optional<Monitor>>::error(s.error_text());
   std::lock_guard<std::mutex> lock(app_.mu_);
   return app_.primary;
-}
-
-Result<bool> FakeWindow::is_visible() {
-  Status s = record("is_visible", "is_visible");
-  if (!s) return Result<bool>::error(s.error_text());
-  return visible;
 }
 
 std::shared_ptr<FakeWindow> FakeApp::add_window(const std::string& label) {

@@ -28,9 +28,9 @@ class FakeWindow : public Window {
   Status set_position(int32_t x, int32_t y) override;
   Status set_size(uint32_t width, uint32_t height) override;
   Status set_focus() override;
+  Result<bool> is_visible() override;
   Result<std::vector<Monitor>> available_monitors() override;
   Result<std::optional<Monitor>> primary_monitor() override;
-  Result<bool> is_visible() override;
 
   // Last state the calls left behind.
   bool visible = true;

@@ -85,12 +85,12 @@ class Window {
   virtual Status set_size(uint32_t width, uint32_t height) = 0;
   // Brings the window to the front and gives it the keyboard focus.
   virtual Status set_focus() = 0;
+  // Whether the window is shown (not hidden).
+  virtual Result<bool> is_visible() = 0;
   // Every monitor, in the system's enumeration order.
   virtual Result<std::vector<Monitor>> available_monitors() = 0;
   // The primary monitor; nullopt when the system names none.
   virtual Result<std::optional<Monitor>> primary_monitor() = 0;
-  // Whether the window is shown (mapped), as the host last asked.
-  virtual Result<bool> is_visible() = 0;
 };
 
 // Which page made a call. The backend fills it from the message's sender.
@@ -189,6 +189,16 @@ struct PageEndAnswer {
 // ended. Without one, the shell leaves the window as it is.
 using PageEndHandler = std::function<PageEndAnswer(AppHandle, PageEnd)>;
 
+// What became of the monitor that window "main" was last sized to cover:
+// `now` holds its new bounds, or nullopt when it went away.
+struct CoveredMonitorChange {
+  std::optional<Monitor> now;
+};
+// Runs on the event-loop thread once the system's notifications of a change
+// have settled (a burst counts once), shown window or not. Another monitor
+// coming or going is not reported.
+using CoveredMonitorHook = std::function<void(AppHandle, const CoveredMonitorChange&)>;
+
 // What the host registers before building the application.
 struct Builder {
   ManagedState managed;
@@ -197,12 +207,17 @@ struct Builder {
   PageEndHandler page_end;
   // Where the page's web storage is kept; the shell's own choice when empty.
   std::string storage_folder;
+  CoveredMonitorHook covered_monitor_changed;
 
   template <class T>
   Builder& manage(T value) { managed.manage(std::move(value)); return *this; }
   Builder& invoke_handler(CommandHandler h) { command_handler = std::move(h); return *this; }
   Builder& setup_step(SetupStep s) { setup = std::move(s); return *this; }
   Builder& on_page_end(PageEndHandler h) { page_end = std::move(h); return *this; }
+  Builder& on_covered_monitor_change(CoveredMonitorHook h) {
+    covered_monitor_changed = std::move(h);
+    return *this;
+  }
 };
 
 // A built application, ready to run its event loop.

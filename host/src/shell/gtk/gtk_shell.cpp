@@ -88,8 +88,9 @@ std::string bridge_script(const std::string& token) {
 )JS";
 }
 
-// Where the host last asked window "main" to be, in physical pixels, and the
-// monitor it last asked the system to show the window full screen on. Only the
+// Where the host last asked window "main" to be, in physical pixels, the
+// monitor it last asked the system to show the window full screen on, and the
+// monitor those bounds named, watched for going away or changing. Only the
 // loop thread touches it.
 struct Bounds {
   int32_t x = 0, y = 0;
@@ -99,6 +100,9 @@ struct Bounds {
 struct Placement {
   Bounds asked;
   std::optional<Bounds> fullscreen_on;
+  GdkMonitor* covered = nullptr;  // a reference is held
+  Bounds covered_bounds;          // its bounds when last seen
+  bool check_pending = false;
 };
 
 struct Shell;
@@ -113,9 +117,9 @@ class GtkWindowHandle : public Window {
   Status set_position(int32_t x, int32_t y) override;
   Status set_size(uint32_t width, uint32_t height) override;
   Status set_focus() override;
+  Result<bool> is_visible() override;
   Result<std::vector<Monitor>> available_monitors() override;
   Result<std::optional<Monitor>> primary_monitor() override;
-  Result<bool> is_visible() override;
 
  private:
   std::shared_ptr<Shell> shell_;
@@ -247,6 +251,83 @@ Monitor to_monitor(GdkMonitor* m) {
   return out;
 }
 
+Bounds bounds_of(const Monitor& m) { return Bounds{m.x, m.y, m.width, m.height}; }
+
+void schedule_covered_monitor_check(Shell* shell);
+
+void on_covered_monitor_notify(GObject*, GParamSpec*, gpointer data) {
+  schedule_covered_monitor_check(static_cast<Shell*>(data));
+}
+
+void set_covered_monitor(Shell& shell, GdkMonitor* monitor) {
+  Placement& p = shell.placement;
+  if (monitor == p.covered) {
+    if (monitor) p.covered_bounds = bounds_of(to_monitor(monitor));
+    return;
+  }
+  if (p.covered) {
+    g_signal_handlers_disconnect_by_data(p.covered, &shell);
+    g_object_unref(p.covered);
+  }
+  p.covered = monitor;
+  if (!monitor) return;
+  g_object_ref(monitor);
+  p.covered_bounds = bounds_of(to_monitor(monitor));
+  g_signal_connect(monitor, "notify::geometry", G_CALLBACK(on_covered_monitor_notify), &shell);
+  g_signal_connect(monitor, "notify::scale-factor", G_CALLBACK(on_covered_monitor_notify), &shell);
+}
+
+// Once the system's notifications have settled, tells the host what became of
+// the covered monitor. The system reports one change in several steps (a new
+// mode and position of one output come as two geometry changes): comparing
+// with what was last seen makes any number of them count as one.
+gboolean check_covered_monitor(gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  Placement& p = shell->placement;
+  p.check_pending = false;
+  if (!p.covered) return G_SOURCE_REMOVE;
+  GdkDisplay* d = gdk_monitor_get_display(p.covered);
+  bool listed = false;
+  for (int i = 0; d && i < gdk_display_get_n_monitors(d) && !listed; ++i) {
+    listed = gdk_display_get_monitor(d, i) == p.covered;
+  }
+  CoveredMonitorChange change;
+  if (listed) {
+    Monitor now = to_monitor(p.covered);
+    if (bounds_of(now) == p.covered_bounds) return G_SOURCE_REMOVE;
+    p.covered_bounds = bounds_of(now);
+    change.now = now;
+  } else {
+    set_covered_monitor(*shell, nullptr);
+  }
+  if (!shell->builder.covered_monitor_changed) return G_SOURCE_REMOVE;
+  try {
+    shell->builder.covered_monitor_changed(shell->app, change);
+  } catch (...) {
+    // The window stays where it is; the next "show" places it.
+  }
+  return G_SOURCE_REMOVE;
+}
+
+void schedule_covered_monitor_check(Shell* shell) {
+  if (shell->placement.check_pending) return;
+  shell->placement.check_pending = true;
+  g_idle_add(check_covered_monitor, shell);
+}
+
+void watch_monitors(Shell* shell) {
+  GdkDisplay* d = gdk_display_get_default();
+  if (!d) return;
+  g_signal_connect(d, "monitor-removed", G_CALLBACK(+[](GdkDisplay*, GdkMonitor*, gpointer data) {
+                     schedule_covered_monitor_check(static_cast<Shell*>(data));
+                   }),
+                   shell);
+  g_signal_connect(gdk_display_get_default_screen(d), "monitors-changed", G_CALLBACK(+[](GdkScreen*, gpointer data) {
+                     schedule_covered_monitor_check(static_cast<Shell*>(data));
+                   }),
+                   shell);
+}
+
 // On Wayland a client cannot place its own window, and a window manager may
 // keep a plain window clear of its panels: moving and sizing alone then leave
 // part of the monitor uncovered. So the window is also shown full screen on
@@ -257,9 +338,9 @@ void cover_asked_monitor(Shell& shell, GtkWindow* w) {
   GdkDisplay* d = gtk_widget_get_display(GTK_WIDGET(w));
   int index = -1;
   for (int i = 0; i < gdk_display_get_n_monitors(d) && index < 0; ++i) {
-    Monitor m = to_monitor(gdk_display_get_monitor(d, i));
-    if (Bounds{m.x, m.y, m.width, m.height} == p.asked) index = i;
+    if (bounds_of(to_monitor(gdk_display_get_monitor(d, i))) == p.asked) index = i;
   }
+  set_covered_monitor(shell, index < 0 ? nullptr : gdk_display_get_monitor(d, index));
   if (index < 0) return;
   GdkWindow* gw = gtk_widget_get_window(GTK_WIDGET(w));
   bool fullscreen = gw && (gdk_window_get_state(gw) & GDK_WINDOW_STATE_FULLSCREEN);
@@ -641,6 +722,7 @@ Result<std::unique_ptr<Application>> build_application(Builder builder, config::
   shell->app = std::make_shared<GtkAppHandle>(shell);
 
   set_default_icon(context.icon_rgba);
+  watch_monitors(shell.get());
 
   // Shell events reach the page's callbacks in window "main"'s top frame.
   Shell* raw = shell.get();
