@@ -105,8 +105,13 @@ ok "a drag whose pointer jumps over a framed page follows it and ends at the rel
 
 # Minimise the Document window with its title-bar button, then Enter.
 read -r dx dy dw _ <<<"$(spot document)"
+e2e_shot "$E2E_WORK/up.rgb"
 press $(centre minimize)
-e2e_until 10 still "$dx" "$dy" "$dw" 36 || fail "the minimised window's place never stood still"
+# Down means most of its title bar has gone from there (the button's hover
+# tint alone is not enough) and the place stands still: on a loaded machine
+# the page may take the press later than one still look.
+down() { still "$dx" "$dy" "$dw" 36 && [ "$(e2e_differ b up "$dx" "$dy" "$dw" 36)" -gt $((dw * 36 / 4)) ]; }
+e2e_until 10 down || fail "the Document window did not go down, or its place never stood still"
 xdotool key Return
 sleep 0.8
 e2e_shot "$E2E_WORK/enter.rgb"
