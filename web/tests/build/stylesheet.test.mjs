@@ -94,3 +94,14 @@ test("no selector of a style module holds a comment", async () => {
     });
   }
 });
+
+// The host's window waits in this colour until the page's first paint: two
+// different shades flash at every launch.
+test("the root background's colour is the one the host's window waits in", async () => {
+  const root = await compile();
+  const base = declarations(root, ":root").background.trim().split(/\s+/).pop();
+  const shell = await readFile(join(webDir, "..", "host", "src", "shell", "gtk", "gtk_shell.cpp"), "utf8");
+  const waiting = shell.match(/kBeforeFirstPaint = "(#[0-9a-f]{6})"/i);
+  assert.ok(waiting, "the host names the colour it waits in");
+  assert.equal(base.toLowerCase(), waiting[1].toLowerCase());
+});
