@@ -30,4 +30,7 @@ ok "\"show\" is carried out while a \"hide\" is written during its deletion"
 e2e_until 10 e2e_state_is "$win" IsUnMapped || fail "the \"hide\" written during the deletion of \"show\" was lost: the window stays shown"
 e2e_until 5 test ! -e "$E2E_TRIGGER" || fail "the command trigger file is still there"
 ok "the \"hide\" written meanwhile is carried out at the next cycle"
-e2e_stop
+# The program itself is ended; strace ends with it.
+kill "$(cat "/proc/$APP_PID/task/$APP_PID/children")"
+e2e_wait_exit 30
+[ "$E2E_STATUS" != running ] || fail "the program did not end under strace"
