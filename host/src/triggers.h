@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,12 +21,17 @@ inline constexpr std::chrono::milliseconds kTriggerPollPause{200};
 // (it stays, like any file that cannot be read, at the cost of one look per cycle).
 inline constexpr std::size_t kCommandTriggerMaxBytes = 4096;
 
+// The name a poller moves the command trigger file to before reading it: its
+// own, so that two instances running at once never take into the same file.
+std::string taken_command_trigger_name(std::uint64_t process_id);
+
 // True when the launch trigger file is there (any kind of entry); it has then
 // been deleted as far as deleting worked. Its content is never read.
 bool take_launch_trigger(platform::Platform& p = platform::native());
 
-// "show", "hide" or none. A file that was read is deleted whatever it held; one
-// that cannot be read (not UTF-8, too big, no regular file) stays for the next cycle.
+// "show", "hide" or none. A file that was read is taken away whatever it held;
+// one that cannot be read (not UTF-8, too big, no regular file) stays for the
+// next cycle. A command written while one is being taken stays for the next cycle.
 std::optional<std::string> poll_command_trigger(platform::Platform& p = platform::native());
 
 // What the poller does with a command. `present` gets the cover monitor from

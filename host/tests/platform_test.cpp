@@ -142,6 +142,23 @@ TEST(Files, WriteRenameRemoveAndMetadata) {
   EXPECT_FALSE(p.create_directories(dir.path() / "file").ok());
 }
 
+TEST(Files, RenameWithoutReplaceNeverTakesAnOccupiedName) {
+  TempDir dir;
+  LinuxPlatform p;
+  const auto a = dir.path() / "a", b = dir.path() / "b";
+  write_bytes(a, "old");
+  write_bytes(b, "newer");
+  EXPECT_FALSE(p.rename_no_replace(a, b).ok());
+  EXPECT_EQ(p.read_text_file(a, 16).value(), "old");
+  EXPECT_EQ(p.read_text_file(b, 16).value(), "newer");
+  ASSERT_TRUE(p.remove_file(b).ok());
+  EXPECT_TRUE(p.rename_no_replace(a, b).ok());
+  EXPECT_EQ(p.read_text_file(b, 16).value(), "old");
+  EXPECT_FALSE(p.metadata(a).ok());
+  EXPECT_TRUE(p.rename_no_replace(a, b).error().not_found);
+  EXPECT_EQ(p.process_id(), static_cast<std::uint64_t>(::getpid()));
+}
+
 TEST(Processes, StartsProgramsAndReportsWhatCannotStart) {
   TempDir dir;
   LinuxPlatform p;

@@ -120,13 +120,23 @@ platform::Status FakePlatform::write_file(const fs::path& path, std::string_view
 }
 
 platform::Status FakePlatform::remove_file(const fs::path& path) {
+  if (before_remove) before_remove(path);
   if (listed(undeletable, path)) return platform::error_from_errno(EACCES);
   return LinuxPlatform::remove_file(path);
 }
 
 platform::Status FakePlatform::rename(const fs::path& from, const fs::path& to) {
+  if (before_rename) before_rename(from);
   if (fail_rename) return platform::error_from_errno(EXDEV);
+  if (listed(undeletable, from)) return platform::error_from_errno(EACCES);
   return LinuxPlatform::rename(from, to);
+}
+
+platform::Status FakePlatform::rename_no_replace(const fs::path& from, const fs::path& to) {
+  if (before_rename) before_rename(from);
+  if (fail_rename) return platform::error_from_errno(EXDEV);
+  if (listed(undeletable, from)) return platform::error_from_errno(EACCES);
+  return LinuxPlatform::rename_no_replace(from, to);
 }
 
 platform::Status FakePlatform::start_process(const fs::path& program) {

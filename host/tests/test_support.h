@@ -61,9 +61,14 @@ class FakePlatform : public platform::LinuxPlatform {
   std::map<std::string, std::string, std::less<>> vars;
   std::filesystem::path temp;
   std::filesystem::path executable;
-  // Paths whose deletion, write or rename fails with EACCES.
+  // Paths whose write fails with EACCES; undeletable ones can neither be
+  // deleted nor moved away (both need the same right on their folder).
   std::vector<std::filesystem::path> undeletable, unwritable;
   bool fail_rename = false;
+  // Called just before a rename (either kind) or a deletion of that path, as
+  // another program acting at that moment would.
+  std::function<void(const std::filesystem::path&)> before_rename, before_remove;
+  std::uint64_t pid = 4242;
   // Every start_process call, whether it succeeded or not.
   std::vector<std::filesystem::path> started;
 
@@ -74,6 +79,9 @@ class FakePlatform : public platform::LinuxPlatform {
   platform::Status remove_file(const std::filesystem::path& path) override;
   platform::Status rename(const std::filesystem::path& from,
                           const std::filesystem::path& to) override;
+  platform::Status rename_no_replace(const std::filesystem::path& from,
+                                     const std::filesystem::path& to) override;
+  std::uint64_t process_id() const override { return pid; }
   platform::Result<std::filesystem::path> current_executable() const override {
     return executable;
   }

@@ -19,7 +19,18 @@ namespace {
 struct Triggers : ::testing::Test, vantorell::testing::Sandbox {
   fs::path command_file() const { return command_trigger(); }
   fs::path launch_file() const { return launch_trigger(); }
+  fs::path taken_file(std::uint64_t pid) const { return p.temp / taken_command_trigger_name(pid); }
+  const std::string utf16{"\xFF\xFEs\0h\0o\0w\0", 10};
 };
+
+// Runs `act` once, the first time the hook sees `at`.
+std::function<void(const fs::path&)> once_at(fs::path at, std::function<void()> act) {
+  return [at = std::move(at), act = std::move(act), done = false](const fs::path& path) mutable {
+    if (done || path != at) return;
+    done = true;
+    act();
+  };
+}
 
 }  // namespace
 
@@ -48,13 +59,12 @@ TEST_F(Triggers, CommandFileIsReadTrimmedLowerCasedAndDeleted) {
   for (const auto& c : cases) {
     write_bytes(command_file(), c.content);
     EXPECT_EQ(poll_command_trigger(p), c.command) << c.content;
-    EXPECT_FALSE(fs::exists(command_file())) << c.content;
+    EXPECT_TRUE(fs::is_empty(p.temp)) << c.content;  // no taken file left either
   }
   EXPECT_EQ(poll_command_trigger(p), std::nullopt);  // no file
 }
 
 TEST_F(Triggers, UnreadableCommandFileStaysForTheNextCycle) {
-  const std::string utf16("\xFF\xFEs\0h\0o\0w\0", 10);
   write_bytes(command_file(), utf16);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(poll_command_trigger(p), std::nullopt);
   EXPECT_EQ(read_bytes(command_file()), utf16);
@@ -65,11 +75,94 @@ TEST_F(Triggers, UnreadableCommandFileStaysForTheNextCycle) {
   EXPECT_TRUE(fs::is_directory(command_file()));
 }
 
+TEST_F(Triggers, ACommandWrittenWhileOneIsTakenStaysForTheNextCycle) {
+  // After the take of "show", before its deletion: "hide" is the next command.
+  write_bytes(command_file(), "show");
+  p.before_remove = once_at(taken_file(p.pid), [&] { write_bytes(command_file(), "hide"); });
+  EXPECT_EQ(poll_command_trigger(p), "show");
+  EXPECT_EQ(read_bytes(command_file()), "hide");
+  EXPECT_EQ(poll_command_trigger(p), "hide");
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_TRUE(fs::is_empty(p.temp));
+
+  // Before the take: the newer command is the one taken; there is no queue.
+  write_bytes(command_file(), "show");
+  p.before_rename = once_at(command_file(), [&] { write_bytes(command_file(), "hide"); });
+  EXPECT_EQ(poll_command_trigger(p), "hide");
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_TRUE(fs::is_empty(p.temp));
+}
+
+TEST_F(Triggers, ATakenFileThatCannotBeReadGoesBackUnlessANewerCommandStands) {
+  // Swapped for one in UTF-16 just before the take: it ends up under its own name.
+  write_bytes(command_file(), "show");
+  p.before_rename = once_at(command_file(), [&] { write_bytes(command_file(), utf16); });
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_EQ(read_bytes(command_file()), utf16);
+  EXPECT_FALSE(fs::exists(taken_file(p.pid)));
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_EQ(read_bytes(command_file()), utf16);
+
+  // A "hide" written before it could go back wins: the unreadable one goes.
+  write_bytes(command_file(), "show");
+  p.before_rename = once_at(command_file(), [&] {
+    write_bytes(command_file(), utf16);
+    p.before_rename = once_at(taken_file(p.pid), [&] { write_bytes(command_file(), "hide"); });
+  });
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_EQ(read_bytes(command_file()), "hide");
+  EXPECT_EQ(poll_command_trigger(p), "hide");
+  EXPECT_TRUE(fs::is_empty(p.temp));
+}
+
+TEST_F(Triggers, TwoInstancesNeverShareATakenFileNorBothCarryOutOneCommand) {
+  vantorell::testing::FakePlatform other = p;
+  other.pid = p.pid + 1;
+  std::optional<std::string> others_command;
+  // The other instance takes a newer "hide" while this one holds its "show".
+  write_bytes(command_file(), "show");
+  p.before_remove = once_at(taken_file(p.pid), [&] {
+    write_bytes(command_file(), "hide");
+    others_command = poll_command_trigger(other);
+  });
+  EXPECT_EQ(poll_command_trigger(p), "show");
+  EXPECT_EQ(others_command, "hide");
+
+  // Both see the same "show": only the one that takes it first carries it out.
+  write_bytes(command_file(), "show");
+  p.before_rename = once_at(command_file(), [&] { others_command = poll_command_trigger(other); });
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  EXPECT_EQ(others_command, "show");
+  EXPECT_TRUE(fs::is_empty(p.temp));
+}
+
+TEST_F(Triggers, ATakenFileLeftByAnEndedInstanceIsNeverCarriedOut) {
+  // Left by a program that ended between its take and its deletion, one with
+  // this process's id and one with another.
+  write_bytes(taken_file(p.pid), "hide");
+  write_bytes(taken_file(p.pid + 1), "hide");
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+  write_bytes(command_file(), "show");
+  EXPECT_EQ(poll_command_trigger(p), "show");
+  EXPECT_FALSE(fs::exists(taken_file(p.pid)));
+  EXPECT_FALSE(fs::exists(command_file()));
+  EXPECT_EQ(read_bytes(taken_file(p.pid + 1)), "hide");  // not ours to judge
+
+  // Something that cannot be replaced at the taken name: the command is
+  // deleted in place instead, and carried out once.
+  fs::create_directories(taken_file(p.pid) / "blocked");
+  write_bytes(command_file(), "show");
+  EXPECT_EQ(poll_command_trigger(p), "show");
+  EXPECT_FALSE(fs::exists(command_file()));
+  EXPECT_EQ(poll_command_trigger(p), std::nullopt);
+}
+
 TEST_F(Triggers, UndeletableCommandFileIsCarriedOutAgainEachCycle) {
   write_bytes(command_file(), "hide");
   p.undeletable.push_back(command_file());
   EXPECT_EQ(poll_command_trigger(p), "hide");
   EXPECT_EQ(poll_command_trigger(p), "hide");
+  EXPECT_EQ(read_bytes(command_file()), "hide");
 }
 
 TEST_F(Triggers, LaunchTriggerIsAnyEntryDeletedUnread) {

@@ -124,6 +124,14 @@ class Platform {
   // Moves `from` to `to`, replacing `to` when it is a file.
   virtual Status rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 
+  // Moves `from` to `to` only while nothing is at `to`, in one step: an entry
+  // that appears at `to` meanwhile is never replaced (the move fails instead).
+  virtual Status rename_no_replace(const std::filesystem::path& from,
+                                   const std::filesystem::path& to) = 0;
+
+  // This process's id, which no other running process shares.
+  virtual std::uint64_t process_id() const = 0;
+
   // Absolute path of the running executable.
   virtual Result<std::filesystem::path> current_executable() const = 0;
 

@@ -59,6 +59,7 @@ browser_start() {
   e2e_start "$1" --tesk-launch-fullscreen
   e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
   BROWSER_WINDOW="$(e2e_window)"
+  e2e_need_window "$BROWSER_WINDOW" browser_start
   e2e_until 40 e2e_rendered || fail "the page did not render"
 }
 
@@ -97,6 +98,8 @@ moved() {
 browser_has_focus() {
   local focus
   focus="$(xdotool getwindowfocus)" || return 1
+  # No focus (0) would have xwininfo wait for a click.
+  [ -n "$focus" ] && [ "$focus" != 0 ] || return 1
   [ "$focus" = "$((BROWSER_WINDOW))" ] || xwininfo -id "$focus" -tree 2>/dev/null | grep -q "Parent window id: $BROWSER_WINDOW"
 }
 

@@ -14,11 +14,14 @@ APP_PID=""
 E2E_GROUPS=()  # process groups of the started programs (a group's id is its program's pid)
 
 fail() {
-  echo "not ok - $*" >&2
+  # Inside a check that e2e_until silences, fd 8 is the test's own stderr.
+  local err=2
+  { true >&8; } 2>/dev/null && err=8
+  echo "not ok - $*" >&"$err"
   if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
     e2e_shot "$E2E_WORK/failure.rgb" 2>/dev/null || true
-    echo "# work folder kept: $E2E_WORK (app log: $E2E_WORK/app.log)" >&2
-    cat "$E2E_WORK/app.log" >&2 2>/dev/null || true
+    echo "# work folder kept: $E2E_WORK (app log: $E2E_WORK/app.log)" >&"$err"
+    cat "$E2E_WORK/app.log" >&"$err" 2>/dev/null || true
     E2E_KEEP=1
   fi
   exit 1
@@ -253,29 +256,56 @@ e2e_stop() {
 }
 
 # The id of the top-level window titled exactly "Vantorell" (not the toolkit's
-# leader window), also inside a window manager's frame.
+# leader window), also inside a window manager's frame; nothing when there is
+# none. A window destroyed while xwininfo walks the tree (a window manager
+# drops a frame on every unmap) ends the walk with an X error: walk again.
 e2e_window() {
-  local tree
-  tree="$(xwininfo -root -tree 2>/dev/null)" || return 0
-  awk '/"Vantorell": \(/ && !/ 10x10\+/ {print $1; exit}' <<<"$tree"
+  local tree i
+  for i in $(seq 50); do
+    if tree="$(xwininfo -root -tree 2>/dev/null)"; then
+      awk '/"Vantorell": \(/ && !/ 10x10\+/ {print $1; exit}' <<<"$tree"
+      return 0
+    fi
+    sleep 0.02
+  done
+  echo "# e2e_window: the window tree kept changing while it was read" >&2
+  return 0
 }
 
-e2e_map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
-e2e_state_is() { [ "$(e2e_map_state "$1")" = "$2" ]; }
+# e2e_need_window ID WHO : xwininfo -id and import -window wait for a click
+# when given no window (an empty id, or 0), so a helper refuses at once.
+# Fails the test (in a command substitution: that substitution).
+e2e_need_window() {
+  [ -n "$1" ] && [ "$1" != 0 ] && return 0
+  fail "$2: no window id (the window lookup found no window)"
+}
+
+e2e_map_state() {
+  e2e_need_window "$1" e2e_map_state
+  xwininfo -id "$1" | awk '/Map State:/ {print $3}'
+}
+e2e_state_is() {
+  e2e_need_window "$1" e2e_state_is
+  [ "$(e2e_map_state "$1")" = "$2" ]
+}
 
 # "X Y WIDTH HEIGHT" of a window on the screen.
 e2e_geometry() {
+  e2e_need_window "$1" e2e_geometry
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
-e2e_geometry_is() { [ "$(e2e_geometry "$1")" = "$2" ]; }
+e2e_geometry_is() {
+  e2e_need_window "$1" e2e_geometry_is
+  [ "$(e2e_geometry "$1")" = "$2" ]
+}
 
 # e2e_until TIMEOUT_S COMMAND... : retries the command every 0.2 s.
 e2e_until() {
   local timeout=$1 i
   shift
   for i in $(seq $((timeout * 5))); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
+    if "$@" 8>&2 >/dev/null 2>&1; then return 0; fi
     sleep 0.2
   done
   return 1
@@ -313,7 +343,11 @@ e2e_rendered() {
   e2e_shot "$E2E_WORK/page.rgb" && [ "$(e2e_colours "$E2E_WORK/page.rgb")" -gt 200 ]
 }
 
-e2e_close() { "$E2E_CLOSE_WINDOW" "$1"; }
+# Window 0 would be whichever window is under the pointer.
+e2e_close() {
+  e2e_need_window "$1" e2e_close
+  "$E2E_CLOSE_WINDOW" "$1"
+}
 
 # The real page's configuration record "mirefold-config" in the web view's
 # local-storage database, in the data folder named by the identifier (an

@@ -19,6 +19,7 @@ export XDG_RUNTIME_DIR="$E2E_WORK/ended-session"
 e2e_start "$VANTORELL_BIN"
 e2e_until 30 e2e_window_exists || fail "the window was never created"
 BROWSER_WINDOW="$(e2e_window)"
+e2e_need_window "$BROWSER_WINDOW" "the started program"
 e2e_write_trigger "$TMPDIR/mirefold-command.trigger" show
 e2e_until 10 e2e_window_viewable ||
   fail "\"show\" in TMPDIR did not map the window while XDG_RUNTIME_DIR names a missing folder"

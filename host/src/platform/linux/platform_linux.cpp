@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,6 +253,20 @@ Status LinuxPlatform::rename(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return last_error();
   return success();
 }
+
+Status LinuxPlatform::rename_no_replace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return success();
+  }
+  if (errno != EINVAL && errno != ENOSYS) return last_error();
+  // A file system without the flag: a second name (refused when `to` exists),
+  // then the first one goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return last_error();
+  if (::unlink(from.c_str()) != 0) return last_error();
+  return success();
+}
+
+std::uint64_t LinuxPlatform::process_id() const { return static_cast<std::uint64_t>(::getpid()); }
 
 Result<fs::path> LinuxPlatform::current_executable() const {
   std::error_code ec;

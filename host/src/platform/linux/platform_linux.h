@@ -29,6 +29,9 @@ class LinuxPlatform : public Platform {
   Result<FileIdentity> identity(const std::filesystem::path& path) const override;
   Status remove_file(const std::filesystem::path& path) override;
   Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  Status rename_no_replace(const std::filesystem::path& from,
+                           const std::filesystem::path& to) override;
+  std::uint64_t process_id() const override;
   Result<std::filesystem::path> current_executable() const override;
   Status start_process(const std::filesystem::path& program) override;
 
