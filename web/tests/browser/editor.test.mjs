@@ -557,14 +557,14 @@ test("every text of the light editor window reads at 4.5 : 1 or better, the line
         await settle(page);
         // One line per colour on a background that falls short, with the first text found in it.
         const short = new Map();
-        const weak = { push: (key, line) => short.has(key) || short.set(key, line) };
+        const fallsShort = (key, line) => short.has(key) || short.set(key, line);
         const codeColours = new Set();
         let lowest = { ratio: Infinity };
         let lowestNumber = Infinity;
         await eachSampleFile(page, stack, async (path, { texts, swatches }) => {
           for (const entry of texts) {
             const ratio = ratioOf(entry);
-            if (ratio < (entry.lineNumber ? 3 : 4.5)) weak.push(`${hex(entry.color)} on ${hex(entry.background)}`, `${hex(entry.color)} on ${hex(entry.background)} ${ratio} : 1 ("${entry.text}" in ${path})`);
+            if (ratio < (entry.lineNumber ? 3 : 4.5)) fallsShort(`${hex(entry.color)} on ${hex(entry.background)}`, `${hex(entry.color)} on ${hex(entry.background)} ${ratio} : 1 ("${entry.text}" in ${path})`);
             if (entry.lineNumber) lowestNumber = Math.min(lowestNumber, ratio);
             else if (ratio < lowest.ratio) lowest = { ratio, text: entry.text, path };
             if (entry.code) codeColours.add(entry.color.map(Math.round).join(","));
@@ -573,9 +573,9 @@ test("every text of the light editor window reads at 4.5 : 1 or better, the line
           const files = ratioOf(swatches.filesGlyph);
           const caret = ratioOf(swatches.caret);
           const cursorLine = Math.round(contrast(swatches.cursorLine.color, swatches.cursorLine.background) * 1000) / 1000;
-          if (files < 3) weak.push("files", `${path}: the files glyph ${files} : 1`);
-          if (caret < 3) weak.push("caret", `${path}: the caret ${caret} : 1 on its line`);
-          if (cursorLine < 1.05) weak.push("cursor", `${path}: the cursor line ${cursorLine} : 1 on the code`);
+          if (files < 3) fallsShort("files", `${path}: the files glyph ${files} : 1`);
+          if (caret < 3) fallsShort("caret", `${path}: the caret ${caret} : 1 on its line`);
+          if (cursorLine < 1.05) fallsShort("cursor", `${path}: the cursor line ${cursorLine} : 1 on the code`);
           if (path === sampleFiles[stack].paths[1]) {
             t.diagnostic(`${where}: files glyph ${files} : 1, caret ${caret} : 1, cursor line ${cursorLine} : 1`);
             await saveScreenshot(page, `editor-contrast-${stack}-${operatingSystem}-light`);
@@ -601,16 +601,13 @@ test("the dark editor keeps its syntax, panel, caret and glyph colours", async (
     indent: "rgb(168, 162, 158)",
   };
   const tones = { success: "rgb(78, 201, 176)", muted: "rgb(168, 162, 158)", accent: "rgb(0, 188, 242)", info: "rgb(214, 211, 209)" };
-  // A line of each file that holds the roles, by its text, with the roles of its pieces.
-  const probes = {
-    "tsconfig.json": ['  "compilerOptions": {', ["indent", "key", "plain", "string"]],
-    "src/App.tsx": [
-      'import { useEffect, useRef, useState } from "react";',
-      ["keyword", "plain", "name", "plain", "name", "plain", "keyword", "plain", "string", "plain"],
-    ],
-    "app/main.py": ['@app.get("/health")', ["decorator", "caret"]],
-    "app/tasks/worker.py": ["from celery import shared_task", ["keyword", "plain", "keyword", "plain"]],
-  };
+  // Lines that hold every role between them, by file and text, with the roles of their pieces.
+  const probes = [
+    ["tsconfig.json", '  "compilerOptions": {', ["indent", "key", "plain", "string"]],
+    ["src/App.tsx", 'import { useEffect, useRef, useState } from "react";', ["keyword", "plain", "name", "plain", "name", "plain", "keyword", "plain", "string", "plain"]],
+    ["app/main.py", '@app.get("/health")', ["decorator", "caret"]],
+    ["app/main.py", "async def read_health() -> dict[str, str]:", ["keyword", "plain", "keyword", "plain", "type", "plain", "type", "plain", "type", "plain"]],
+  ];
   await withDesktop({ config: developer }, async (page) => {
     for (const operatingSystem of ["macos", "windows"]) {
       for (const stack of Object.keys(sampleFiles)) {
@@ -626,8 +623,7 @@ test("the dark editor keeps its syntax, panel, caret and glyph colours", async (
           }));
           const known = Object.values(syntax);
           assert.deepEqual(code.colours.filter((colour) => !known.includes(colour)), [], `${where} ${path}: colours outside the dark palette`);
-          const [text, roles] = probes[path] ?? [];
-          if (text) {
+          for (const [, text, roles] of probes.filter(([file]) => file === path)) {
             const line = code.lines.find(([shown]) => shown === text);
             assert.deepEqual(line?.[1], roles.map((role) => (role === "caret" ? "caret" : syntax[role])), `${where} ${path}: ${text}`);
           }
