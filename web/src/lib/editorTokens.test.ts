@@ -1,21 +1,9 @@
-import { highlightLine } from "./editorTokens";
+import { highlightLine, type TokenRole } from "./editorTokens";
 
-// Short names for the colours, so each case reads as the line it colours.
-const colors = {
-  plain: "#d6d3d1",
-  keyword: "#c586c0",
-  known: "#4fc1ff",
-  type: "#4ec9b0",
-  string: "#ce9178",
-  decorator: "#dcdcaa",
-  indent: "#a8a29e",
-  key: "#9cdcfe",
-} as const;
-type Piece = readonly [text: string, color: keyof typeof colors];
+type Piece = readonly [text: string, role: TokenRole];
 
 function pieces(line: string, language: string): Piece[] {
-  const names = Object.fromEntries(Object.entries(colors).map(([name, color]) => [color, name]));
-  return highlightLine(line, language).map((token) => [token.text, names[token.color] as keyof typeof colors]);
+  return highlightLine(line, language).map((token) => [token.text, token.role]);
 }
 
 describe("highlightLine", () => {
@@ -34,9 +22,9 @@ describe("highlightLine", () => {
       [
         ["import", "keyword"],
         [" { ", "plain"],
-        ["useEffect", "known"],
+        ["useEffect", "name"],
         [", useRef, ", "plain"],
-        ["useState", "known"],
+        ["useState", "name"],
         [" } ", "plain"],
         ["from", "keyword"],
         [" ", "plain"],
@@ -47,7 +35,7 @@ describe("highlightLine", () => {
     // Boundaries are judged within the rest of the line: the end of "prototype" is a word.
     ["typescript", "tsx", "prototype", [["proto", "plain"], ["type", "keyword"]]],
     ["typescript", "tsx", "typeof FakeDesktopProps", [["typeof FakeDesktopProps", "plain"]]],
-    ["typescript", "tsx", "x = createInitialSimulationState();", [["x = ", "plain"], ["createInitialSimulationState", "known"], ["();", "plain"]]],
+    ["typescript", "tsx", "x = createInitialSimulationState();", [["x = ", "plain"], ["createInitialSimulationState", "name"], ["();", "plain"]]],
     ["typescript", "ts", "const n = 42; // return 'x'", [["const", "keyword"], [" n = 42; // ", "plain"], ["return", "keyword"], [" ", "plain"], ["'x'", "string"]]],
     ["typescript", "tsx", "\"it's\" 'say \"hi\"'", [["\"it's\"", "string"], [" ", "plain"], ["'say \"hi\"'", "string"]]],
     ["typescript", "tsx", 'return "open', [["return", "keyword"], [' "open', "plain"]]],

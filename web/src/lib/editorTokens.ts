@@ -1,41 +1,44 @@
-// The fake editor's toy syntax colouring: a line in, coloured pieces out.
+// The fake editor's toy syntax colouring: a line in, pieces with their roles out.
 
 /** Colouring the editor knows: the sample files' languages plus plain "ts". */
 export type EditorLanguage = "json" | "tsx" | "ts" | "py" | "xml" | "java";
 
+/**
+ * What a piece of a line is; each colour mode gives every role its colour. A JSON pair's
+ * value is coloured as a string, the key has a role of its own, and so has the white
+ * space that indents the pair.
+ */
+export type TokenRole = "plain" | "keyword" | "name" | "type" | "string" | "decorator" | "key" | "indent";
+
 export interface Token {
   readonly text: string;
-  readonly color: string;
+  readonly role: TokenRole;
 }
-
-export const plainColor = "#d6d3d1";
-const keywordColor = "#c586c0";
-const stringColor = "#ce9178";
 
 interface Rule {
   /** Anchored at the start of the text it is tried on. */
   readonly pattern: RegExp;
-  readonly color: string;
+  readonly role: TokenRole;
 }
 
-function wordRule(words: readonly string[], color: string): Rule {
-  return { pattern: new RegExp(`^\\b(?:${words.join("|")})\\b`), color };
+function wordRule(words: readonly string[], role: TokenRole): Rule {
+  return { pattern: new RegExp(`^\\b(?:${words.join("|")})\\b`), role };
 }
 
 // Without line breaks or an inner quote of the same kind.
-const stringRule: Rule = { pattern: /^(?:"[^"\r\n]*"|'[^'\r\n]*')/, color: stringColor };
+const stringRule: Rule = { pattern: /^(?:"[^"\r\n]*"|'[^'\r\n]*')/, role: "string" };
 
 const scriptRules: readonly Rule[] = [
-  wordRule(["import", "export", "return", "const", "function", "type", "from"], keywordColor),
-  wordRule(["useState", "useEffect", "FakeDesktop", "MirefoldEngine", "createInitialSimulationState"], "#4fc1ff"),
+  wordRule(["import", "export", "return", "const", "function", "type", "from"], "keyword"),
+  wordRule(["useState", "useEffect", "FakeDesktop", "MirefoldEngine", "createInitialSimulationState"], "name"),
   stringRule,
 ];
 
 const pythonRules: readonly Rule[] = [
-  wordRule(["from", "import", "async", "def", "return", "for", "in", "pass"], keywordColor),
-  wordRule(["FastAPI", "TimeoutError", "None", "dict", "str"], "#4ec9b0"),
+  wordRule(["from", "import", "async", "def", "return", "for", "in", "pass"], "keyword"),
+  wordRule(["FastAPI", "TimeoutError", "None", "dict", "str"], "type"),
   stringRule,
-  { pattern: /^@[A-Za-z_.()"/,-]+/, color: "#dcdcaa" },
+  { pattern: /^@[A-Za-z_.()"/,-]+/, role: "decorator" },
 ];
 
 /**
@@ -50,12 +53,12 @@ function tokenize(line: string, rules: readonly Rule[]): Token[] {
   let rest = line;
   while (rest.length > 0) {
     let match: string | undefined;
-    let color = plainColor;
+    let role: TokenRole = "plain";
     for (const rule of rules) {
       const found = rule.pattern.exec(rest);
       if (found) {
         match = found[0];
-        color = rule.color;
+        role = rule.role;
         break;
       }
     }
@@ -64,12 +67,12 @@ function tokenize(line: string, rules: readonly Rule[]): Token[] {
       rest = rest.slice(1);
       continue;
     }
-    if (plain) tokens.push({ text: plain, color: plainColor });
+    if (plain) tokens.push({ text: plain, role: "plain" });
     plain = "";
-    tokens.push({ text: match, color });
+    tokens.push({ text: match, role });
     rest = rest.slice(match.length);
   }
-  if (plain) tokens.push({ text: plain, color: plainColor });
+  if (plain) tokens.push({ text: plain, role: "plain" });
   return tokens;
 }
 
@@ -77,13 +80,13 @@ const jsonPair = /^(\s*)("[^"]*"):\s*(.*)$/;
 
 export function highlightJsonLine(line: string): Token[] {
   const pair = jsonPair.exec(line);
-  if (!pair) return [{ text: line, color: plainColor }];
+  if (!pair) return [{ text: line, role: "plain" }];
   const [, indent, key, value] = pair;
   const tokens: Token[] = [];
-  if (indent) tokens.push({ text: indent, color: "#a8a29e" });
+  if (indent) tokens.push({ text: indent, role: "indent" });
   // The space after the colon is always drawn as exactly one.
-  tokens.push({ text: key, color: "#9cdcfe" }, { text: ": ", color: plainColor });
-  if (value) tokens.push({ text: value, color: stringColor });
+  tokens.push({ text: key, role: "key" }, { text: ": ", role: "plain" });
+  if (value) tokens.push({ text: value, role: "string" });
   return tokens;
 }
 
@@ -97,7 +100,7 @@ export function highlightScriptLine(line: string): Token[] {
 
 export function highlightLine(line: string, language: string): Token[] {
   // An empty row still needs something to hold its height and the caret.
-  if (line.length === 0) return [{ text: " ", color: plainColor }];
+  if (line.length === 0) return [{ text: " ", role: "plain" }];
   if (language === "json") return highlightJsonLine(line);
   if (language === "py") return highlightPythonLine(line);
   return highlightScriptLine(line);

@@ -373,38 +373,67 @@ test("panic shows its details and switching it off takes them away at once", asy
 });
 
 /**
- * Every text of the explorer with its colour and its background as the eye gets them: the
- * colours of the element and of each box behind it, alpha composited from the first opaque one.
+ * Every text below `selector` with its colour and its background as the eye gets them: the
+ * colours of the element and of each box behind it, alpha composited from the first opaque
+ * one, the text faded by the opacity of the boxes in between. The minimap is left out (its
+ * own small text on its own dark ground in both looks), and so is the blink, a filter whose
+ * bright phase is what is measured. `swatches` names further elements to read the same way,
+ * by selector and by the property that paints them ("color" or "backgroundColor").
  */
-function explorerTexts(page) {
-  return page.$eval(`${editor} [aria-label=Explorer]`, (explorer) => {
-    const rgba = (text) => {
-      const [r, g, b, a = 1] = text.match(/[\d.]+/g).map(Number);
-      return [r, g, b, a];
-    };
-    const over = ([r, g, b, a], [br, bg, bb]) => [r * a + br * (1 - a), g * a + bg * (1 - a), b * a + bb * (1 - a)];
-    const background = (element) => {
-      const layers = [];
-      for (let box = element; box; box = box.parentElement) {
-        const colour = rgba(getComputedStyle(box).backgroundColor);
-        if (colour[3] > 0) layers.push(colour);
-        if (colour[3] === 1) break;
-      }
-      return layers.reduceRight((below, layer) => (below ? over(layer, below) : layer.slice(0, 3)), null) ?? [255, 255, 255];
-    };
-    return [...explorer.querySelectorAll("*")]
-      .filter((element) => [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()))
-      .map((element) => {
-        const behind = background(element);
-        return {
+function readColours(page, selector, swatches = {}) {
+  return page.$eval(
+    selector,
+    (scope, swatches) => {
+      const rgba = (text) => {
+        const [r, g, b, a = 1] = text.match(/[\d.]+/g).map(Number);
+        return [r, g, b, a];
+      };
+      const over = ([r, g, b, a], [br, bg, bb]) => [r * a + br * (1 - a), g * a + bg * (1 - a), b * a + bb * (1 - a)];
+      // The boxes from `element` up to and with the first opaque one.
+      const boxesBehind = (element) => {
+        const boxes = [];
+        for (let box = element; box; box = box.parentElement) {
+          boxes.push(box);
+          if (rgba(getComputedStyle(box).backgroundColor)[3] === 1) break;
+        }
+        return boxes;
+      };
+      const background = (element) => {
+        const layers = boxesBehind(element)
+          .map((box) => rgba(getComputedStyle(box).backgroundColor))
+          .filter((colour) => colour[3] > 0);
+        return layers.reduceRight((below, layer) => (below ? over(layer, below) : layer.slice(0, 3)), null) ?? [255, 255, 255];
+      };
+      const look = (element, property) => {
+        const behind = background(property === "color" ? element : element.parentElement);
+        const boxes = boxesBehind(element);
+        const opacity = boxes.slice(0, -1).reduce((product, box) => product * Number(getComputedStyle(box).opacity), 1);
+        const [r, g, b, a] = rgba(getComputedStyle(element)[property]);
+        return { color: over([r, g, b, a * opacity], behind), background: behind };
+      };
+      const texts = [...scope.querySelectorAll("*")]
+        .filter((element) => [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()))
+        .filter((element) => !element.closest("[data-minimap]"))
+        .map((element) => ({
           text: element.textContent.trim(),
           shown: element.closest("[aria-current=true]") !== null,
-          color: over(rgba(getComputedStyle(element).color), behind),
-          background: behind,
-        };
-      });
-  });
+          lineNumber: element.closest("[data-gutter]") !== null,
+          code: element.closest("[data-code]") !== null && element.closest("[data-gutter]") === null,
+          ...look(element, "color"),
+        }));
+      const named = Object.fromEntries(
+        Object.entries(swatches).map(([name, [selector, property]]) => {
+          const element = scope.querySelector(selector);
+          return [name, element && look(element, property)];
+        }),
+      );
+      return { texts, swatches: named, shownPath: scope.querySelector("[aria-current=true]")?.dataset.path ?? null };
+    },
+    swatches,
+  );
 }
+
+const explorerTexts = async (page) => (await readColours(page, `${editor} [aria-label=Explorer]`)).texts;
 
 /** WCAG contrast of two sRGB colours given as [r, g, b] in 0…255. */
 function contrast(first, second) {
@@ -479,6 +508,158 @@ test("the dark explorer keeps its colours", async () => {
         badge: "rgb(244, 135, 113)",
         background: "rgb(31, 31, 31)",
       }, operatingSystem);
+    }
+  });
+});
+
+const hex = (colour) => `#${colour.map((value) => Math.round(value).toString(16).padStart(2, "0")).join("")}`;
+const ratioOf = ({ color, background }) => Math.round(contrast(color, background) * 100) / 100;
+
+// Each stack's sample files, the paths of their tree rows, and how many colours the
+// colouring gives their texts (one per role the files hold: the JSON value shares the
+// string's colour, and the indent is only white space).
+const sampleFiles = {
+  typescript: { paths: ["tsconfig.json", "src/App.tsx", "src/components/FakeDesktop.tsx", "src-host/host.conf.json"], roles: 5 },
+  python: { paths: ["pyproject.toml", "app/main.py", "app/tasks/worker.py", "docker-compose.yml"], roles: 5 },
+  java: {
+    paths: [
+      "pom.xml",
+      "src/main/java/app/vantorell/VantorellApplication.java",
+      "src/main/java/app/vantorell/dashboard/DashboardService.java",
+      "src/main/resources/application.yml",
+    ],
+    roles: 3,
+  },
+};
+
+const editorSwatches = {
+  filesGlyph: [".codicon-files", "color"],
+  caret: ["[data-caret]", "backgroundColor"],
+  cursorLine: ["[data-cursor-line]", "backgroundColor"],
+};
+
+/** Shows each of the stack's sample files in turn through its tree row and reads the editor's colours. */
+async function eachSampleFile(page, stack, read) {
+  for (const path of sampleFiles[stack].paths) {
+    await page.locator(`${editor} [data-path="${path}"]`).click();
+    const colours = await readColours(page, "#tesk-window-ide", editorSwatches);
+    assert.equal(colours.shownPath, path, "the file shown while its colours were read");
+    await read(path, colours);
+  }
+}
+
+test("every text of the light editor window reads at 4.5 : 1 or better, the line numbers at 3 : 1, in each stack and both looks", async (t) => {
+  await withDesktop({ config: developer }, async (page) => {
+    for (const stack of Object.keys(sampleFiles)) {
+      for (const operatingSystem of ["macos", "windows"]) {
+        const where = `${stack} ${operatingSystem}`;
+        await showConfig(page, { stack, operatingSystem, colorMode: "light" });
+        await settle(page);
+        // One line per colour on a background that falls short, with the first text found in it.
+        const short = new Map();
+        const fallsShort = (key, line) => short.has(key) || short.set(key, line);
+        const codeColours = new Set();
+        let lowest = { ratio: Infinity };
+        let lowestNumber = Infinity;
+        await eachSampleFile(page, stack, async (path, { texts, swatches }) => {
+          for (const entry of texts) {
+            const ratio = ratioOf(entry);
+            if (ratio < (entry.lineNumber ? 3 : 4.5)) fallsShort(`${hex(entry.color)} on ${hex(entry.background)}`, `${hex(entry.color)} on ${hex(entry.background)} ${ratio} : 1 ("${entry.text}" in ${path})`);
+            if (entry.lineNumber) lowestNumber = Math.min(lowestNumber, ratio);
+            else if (ratio < lowest.ratio) lowest = { ratio, text: entry.text, path };
+            if (entry.code) codeColours.add(entry.color.map(Math.round).join(","));
+          }
+          // The files glyph and the caret read at 3 : 1; the cursor line stands out from the code around it.
+          const files = ratioOf(swatches.filesGlyph);
+          const caret = ratioOf(swatches.caret);
+          const cursorLine = Math.round(contrast(swatches.cursorLine.color, swatches.cursorLine.background) * 1000) / 1000;
+          if (files < 3) fallsShort("files", `${path}: the files glyph ${files} : 1`);
+          if (caret < 3) fallsShort("caret", `${path}: the caret ${caret} : 1 on its line`);
+          if (cursorLine < 1.05) fallsShort("cursor", `${path}: the cursor line ${cursorLine} : 1 on the code`);
+          if (path === sampleFiles[stack].paths[1]) {
+            t.diagnostic(`${where}: files glyph ${files} : 1, caret ${caret} : 1, cursor line ${cursorLine} : 1`);
+            await saveScreenshot(page, `editor-contrast-${stack}-${operatingSystem}-light`);
+          }
+        });
+        assert.deepEqual([...short.values()], [], `${where}: texts and marks below their least contrast`);
+        assert.equal(codeColours.size, sampleFiles[stack].roles, `${where}: colours of the code ${[...codeColours].join(" | ")}`);
+        t.diagnostic(`${where}: lowest text ${lowest.ratio} : 1 ("${lowest.text}" in ${lowest.path}), lowest line number ${lowestNumber} : 1`);
+      }
+    }
+  });
+});
+
+test("the dark editor keeps its syntax, panel, caret and glyph colours", async () => {
+  const syntax = {
+    plain: "rgb(214, 211, 209)",
+    keyword: "rgb(197, 134, 192)",
+    name: "rgb(79, 193, 255)",
+    type: "rgb(78, 201, 176)",
+    string: "rgb(206, 145, 120)",
+    decorator: "rgb(220, 220, 170)",
+    key: "rgb(156, 220, 254)",
+    indent: "rgb(168, 162, 158)",
+  };
+  const tones = { success: "rgb(78, 201, 176)", muted: "rgb(168, 162, 158)", accent: "rgb(0, 188, 242)", info: "rgb(214, 211, 209)" };
+  // Lines that hold every role between them, by file and text, with the roles of their pieces.
+  const probes = [
+    ["tsconfig.json", '  "compilerOptions": {', ["indent", "key", "plain", "string"]],
+    ["src/App.tsx", 'import { useEffect, useRef, useState } from "react";', ["keyword", "plain", "name", "plain", "name", "plain", "keyword", "plain", "string", "plain"]],
+    ["app/main.py", '@app.get("/health")', ["decorator", "caret"]],
+    ["app/main.py", "async def read_health() -> dict[str, str]:", ["keyword", "plain", "keyword", "plain", "type", "plain", "type", "plain", "type", "plain"]],
+  ];
+  await withDesktop({ config: developer }, async (page) => {
+    for (const operatingSystem of ["macos", "windows"]) {
+      for (const stack of Object.keys(sampleFiles)) {
+        const where = `${stack} ${operatingSystem}`;
+        await showConfig(page, { stack, operatingSystem, colorMode: "dark" });
+        await eachSampleFile(page, stack, async (path) => {
+          const code = await page.$eval(editor, (root) => ({
+            colours: [...new Set([...root.querySelectorAll("[data-line] > span:not([data-caret])")].map((span) => getComputedStyle(span).color))],
+            lines: [...root.querySelectorAll("[data-line]")].map((line) => [
+              line.textContent,
+              [...line.children].map((span) => (span.hasAttribute("data-caret") ? "caret" : getComputedStyle(span).color)),
+            ]),
+          }));
+          const known = Object.values(syntax);
+          assert.deepEqual(code.colours.filter((colour) => !known.includes(colour)), [], `${where} ${path}: colours outside the dark palette`);
+          for (const [, text, roles] of probes.filter(([file]) => file === path)) {
+            const line = code.lines.find(([shown]) => shown === text);
+            assert.deepEqual(line?.[1], roles.map((role) => (role === "caret" ? "caret" : syntax[role])), `${where} ${path}: ${text}`);
+          }
+        });
+        const look = await page.$eval(editor, (root) => {
+          const body = root.querySelector("section[aria-label=Panel]").children[1];
+          const rows = [...body.children];
+          const colour = (element) => getComputedStyle(element).color;
+          return {
+            toolbar: colour(rows[0]),
+            shellBox: getComputedStyle(rows[0].firstElementChild).borderTopColor,
+            lines: rows.slice(1, -1).map(colour),
+            timestamp: colour(rows.at(-2).firstElementChild),
+            prompt: colour(rows.at(-1)),
+            caret: getComputedStyle(root.querySelector("[data-caret]")).backgroundColor,
+            cursorLine: getComputedStyle(root.querySelector("[data-cursor-line]")).backgroundColor,
+            filesGlyph: colour(root.querySelector(".codicon-files")),
+          };
+        });
+        assert.deepEqual(look.lines.slice(0, 4), [tones.success, tones.muted, tones.accent, tones.info], `${where}: the first panel lines`);
+        assert.deepEqual(look.lines.filter((colour) => !Object.values(tones).includes(colour)), [], `${where}: panel colours outside the tones`);
+        assert.deepEqual(
+          { ...look, lines: undefined },
+          {
+            toolbar: "rgb(168, 162, 158)",
+            shellBox: "rgba(255, 255, 255, 0.08)",
+            lines: undefined,
+            timestamp: "rgb(120, 113, 108)",
+            prompt: "rgb(214, 211, 209)",
+            caret: "rgb(174, 175, 173)",
+            cursorLine: "rgba(255, 255, 255, 0.055)",
+            filesGlyph: "rgb(255, 255, 255)",
+          },
+          where,
+        );
+      }
     }
   });
 });

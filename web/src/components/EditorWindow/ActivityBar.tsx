@@ -5,7 +5,7 @@ export function ActivityBar({ theme, vantorell }: { theme: EditorTheme; vantorel
   return (
     <nav className={`flex w-12 shrink-0 flex-col items-center justify-between border-r py-3 ${theme.divider} ${theme.chrome}`}>
       <div className="flex flex-col items-center gap-5">
-        <Glyph name="files" size={24} color="#ffffff" />
+        <Glyph name="files" size={24} color={theme.activeGlyph} />
         <Glyph name="search" size={22} color="#78716c" />
         <Glyph name="source-control" size={22} color="#78716c" />
         <Glyph name="debug-alt" size={22} color={vantorell ? "#f48771" : "#78716c"} />

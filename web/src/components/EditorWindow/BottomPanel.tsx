@@ -2,22 +2,15 @@ import { memo } from "react";
 import type { Stack } from "../../lib/config";
 import type { TerminalEntry } from "../../lib/content";
 import { minPanelHeight } from "../../lib/editorPanes";
-import type { EditorTheme } from "./editorTheme";
+import type { EditorTheme, PanelTone } from "./editorTheme";
 import { Glyph } from "./Glyph";
 
 const headerHeight = 45;
 
 const shellNames: Readonly<Record<Stack, string>> = { typescript: "node", python: "venv", java: "gradle" };
 
-const toneColors: Readonly<Record<string, string>> = {
-  success: "#4ec9b0",
-  accent: "#00bcf2",
-  warn: "#f48771",
-  muted: "#a8a29e",
-};
-
-function toneColor(tone: string): string {
-  return Object.hasOwn(toneColors, tone) ? toneColors[tone] : "#d6d3d1";
+function toneColor(theme: EditorTheme, tone: string): string {
+  return Object.hasOwn(theme.tones, tone) ? theme.tones[tone as PanelTone] : theme.otherTone;
 }
 
 export interface BottomPanelProps {
@@ -58,19 +51,19 @@ export const BottomPanel = memo(function BottomPanel({ theme, height, stack, ent
         className="overflow-auto px-6 py-4 font-mono text-xs leading-5 [scrollbar-width:thin]"
         style={{ height: panelHeight - headerHeight }}
       >
-        <div className="mb-2 flex items-center justify-end gap-3 text-[#a8a29e]">
-          <span className="rounded border border-white/[0.08] px-2 py-1">{shellNames[stack]}</span>
+        <div className={`mb-2 flex items-center justify-end gap-3 ${theme.panelToolbar}`}>
+          <span className={`rounded border px-2 py-1 ${theme.shellBox}`}>{shellNames[stack]}</span>
           {["chevron-down", "split-horizontal", "trash", "more"].map((glyph) => (
             <Glyph key={glyph} name={glyph} size={14} />
           ))}
         </div>
         {entries.map((entry, index) => (
-          <div key={index} className="whitespace-pre" style={{ color: toneColor(entry.tone) }}>
-            {index === entries.length - 1 && <span className="mr-2 text-[#78716c]">2:35:49 PM</span>}
+          <div key={index} className="whitespace-pre" style={{ color: toneColor(theme, entry.tone) }}>
+            {index === entries.length - 1 && <span className={`mr-2 ${theme.timestamp}`}>2:35:49 PM</span>}
             {entry.text}
           </div>
         ))}
-        <div className="mt-1 text-[#d6d3d1]">
+        <div className={`mt-1 ${theme.prompt}`}>
           <span className="animate-blink">▌</span>
         </div>
       </div>

@@ -39,12 +39,12 @@ export const CodeView = memo(function CodeView({ theme, file, cursorLine, vantor
                 return (
                   <div
                     key={index}
-                    className={`h-6 whitespace-pre ${current ? "bg-white/[0.055]" : ""}`}
+                    className={`h-6 whitespace-pre ${current ? theme.cursorLine : ""}`}
                     data-line={index + 1}
                     data-cursor-line={current ? "" : undefined}
                   >
                     {highlightLine(line, file.language).map((token, tokenIndex) => (
-                      <span key={tokenIndex} style={{ color: token.color }}>
+                      <span key={tokenIndex} style={{ color: theme.syntax[token.role] }}>
                         {token.text}
                       </span>
                     ))}
@@ -52,7 +52,7 @@ export const CodeView = memo(function CodeView({ theme, file, cursorLine, vantor
                       <span
                         data-caret=""
                         className="ml-0.5 inline-block h-4 w-0.5 animate-blink align-middle"
-                        style={{ backgroundColor: vantorell ? "#f44747" : "#aeafad" }}
+                        style={{ backgroundColor: vantorell ? "#f44747" : theme.caret }}
                       />
                     )}
                   </div>
@@ -69,7 +69,7 @@ export const CodeView = memo(function CodeView({ theme, file, cursorLine, vantor
 
 function Minimap({ theme, lines, vantorell }: { theme: EditorTheme; lines: readonly string[]; vantorell: boolean }) {
   return (
-    <div aria-hidden="true" className="relative overflow-hidden border-l border-white/[0.035] bg-[#1e1e1e]">
+    <div aria-hidden="true" data-minimap="" className="relative overflow-hidden border-l border-white/[0.035] bg-[#1e1e1e]">
       <div className={`absolute inset-5 rounded-sm ${theme.minimapBand}`} />
       <div className="absolute right-2 top-10 h-14 w-14 overflow-hidden text-[4px] leading-[5px] text-[#6a9955] opacity-70">
         {lines.slice(0, 9).map((line, index) => (
