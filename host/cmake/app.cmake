@@ -131,6 +131,8 @@ add_executable(e2e_drag_source tests/e2e/drag_source.cpp)
 target_link_libraries(e2e_drag_source PRIVATE PkgConfig::GTK)
 add_executable(e2e_launch_frames tests/e2e/launch_frames.cpp)
 target_link_libraries(e2e_launch_frames PRIVATE PkgConfig::X11)
+add_executable(e2e_page_kill tests/e2e/page_kill.cpp)
+target_link_libraries(e2e_page_kill PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
@@ -154,7 +156,25 @@ if(VANTORELL_XVFB)
     add_test(NAME e2e.${case} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
       LABELS e2e TIMEOUT 400
-      ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_WEBVIEW_PROBE_BIN=$<TARGET_FILE:vantorell_webview_probe>;E2E_LAUNCH_FRAMES=$<TARGET_FILE:e2e_launch_frames>")
+      ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;VANTORELL_WEBVIEW_PROBE_BIN=$<TARGET_FILE:vantorell_webview_probe>;E2E_LAUNCH_FRAMES=$<TARGET_FILE:e2e_launch_frames>;E2E_PAGE_KILL=$<TARGET_FILE:e2e_page_kill>")
+  endforeach()
+  # The page's web process ended at each moment of the page's start, in its
+  # first load and in a load again, or stopped; bare and under a window manager.
+  find_program(VANTORELL_OPENBOX openbox)
+  foreach(load first again stall)
+    foreach(desktop bare openbox)
+      if(desktop STREQUAL "openbox" AND NOT VANTORELL_OPENBOX)
+        continue()
+      endif()
+      set(name e2e.page_start_${load})
+      if(desktop STREQUAL "openbox")
+        string(APPEND name _openbox)
+      endif()
+      add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/page_start.sh ${load} ${desktop})
+      set_tests_properties(${name} PROPERTIES
+        LABELS e2e TIMEOUT 900
+        ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;E2E_PAGE_KILL=$<TARGET_FILE:e2e_page_kill>")
+    endforeach()
   endforeach()
   add_test(NAME e2e.window_input COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/window_input.sh)
   set_tests_properties(e2e.window_input PROPERTIES

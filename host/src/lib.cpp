@@ -140,9 +140,11 @@ void run(int argc, char** argv) {
   builder.invoke_handler(commands::invoke_handler);
   builder.setup_step([windowed_fullscreen](shell::AppHandle app) { return setup_app(windowed_fullscreen, app); });
   builder.manage(runtime::HiddenRestart{});
-  builder.on_page_end([restarts = std::make_shared<runtime::PageRestarts>()](shell::AppHandle app, shell::PageEnd why) {
-    return runtime::on_page_end(*app, why, *restarts, say);
-  });
+  builder.on_page_end(
+      [restarts = std::make_shared<runtime::PageRestarts>()](shell::AppHandle app, shell::PageEnd why) {
+        return runtime::on_page_end(*app, why, *restarts, say);
+      },
+      runtime::kPageStartBound);
   // A monitor switched off under the window must not leave it over nothing.
   builder.on_covered_monitor_change([](shell::AppHandle app, const shell::CoveredMonitorChange& change) {
     (void)commands::follow_covered_monitor(*app, change);

@@ -50,8 +50,18 @@ TEST(PageEnd, AShownWindowStaysShownAndThePageLoadsAgain) {
   auto answer = h.end(PageEnd::crashed);
   EXPECT_TRUE(answer.reload);
   EXPECT_EQ(h.said, std::vector<std::string>{"the page's web process crashed; loading the page again"});
-  EXPECT_EQ(h.app->calls(), std::vector<std::string>{"is_visible"});  // nothing moved, shown or hidden
-  EXPECT_FALSE(h.hold.pending->load());
+  EXPECT_TRUE(h.app->calls().empty());  // nothing moved, shown or hidden
+  EXPECT_TRUE(page_may_present(*h.app));
+  h.main->visible = false;  // a later "hide": the page presents as always
+  EXPECT_TRUE(page_may_present(*h.app));
+}
+
+TEST(PageEnd, AHideWhileThePageStartsAgainHolds) {
+  Harness h;
+  ASSERT_TRUE(h.end(PageEnd::crashed).reload);
+  h.main->visible = false;  // "hide" before the page loaded again presents at its start
+  EXPECT_FALSE(page_may_present(*h.app));
+  host_presents(*h.app);
   EXPECT_TRUE(page_may_present(*h.app));
 }
 
@@ -75,12 +85,6 @@ TEST(PageEnd, AHoldEndsOnceTheWindowIsShownAnyway) {
   h.end();
   h.main->visible = true;
   EXPECT_TRUE(page_may_present(*h.app));
-  h.main->visible = false;
-  EXPECT_TRUE(page_may_present(*h.app));
-  // An end while shown clears a hold left from before.
-  h.hold.pending->store(true);
-  h.main->visible = true;
-  h.end();
   h.main->visible = false;
   EXPECT_TRUE(page_may_present(*h.app));
 }
@@ -108,6 +112,17 @@ TEST(PageEnd, APageThatKeepsEndingEndsTheProgram) {
   EXPECT_NE(answer.exit_status, 0);
   EXPECT_EQ(h.said.back(), "the page's web process crashed; it ended 3 times within a minute, giving up");
   EXPECT_EQ(h.said.size(), 3u);
+}
+
+TEST(PageEnd, APageThatDidNotStartCountsAsAnEnd) {
+  Harness h;
+  EXPECT_TRUE(h.end(PageEnd::not_started).reload);
+  EXPECT_EQ(h.said.back(), "the page did not start within 15 s; loading the page again");
+  h.now += 20s;
+  EXPECT_TRUE(h.end(PageEnd::crashed).reload);
+  h.now += 20s;
+  EXPECT_FALSE(h.end(PageEnd::not_started).reload);
+  EXPECT_EQ(h.said.back(), "the page did not start within 15 s; it ended 3 times within a minute, giving up");
 }
 
 TEST(PageEnd, WithoutTheHoldRegisteredThePagePresents) {

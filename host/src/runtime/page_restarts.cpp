@@ -38,23 +38,25 @@ bool PageRestarts::count_end() {
 std::string describe(shell::PageEnd why) {
   switch (why) {
     case shell::PageEnd::crashed:
-      return "crashed";
+      return "the page's web process crashed";
     case shell::PageEnd::memory_limit:
-      return "went over its memory limit";
+      return "the page's web process went over its memory limit";
+    case shell::PageEnd::not_started:
+      return "the page did not start within " + std::to_string(kPageStartBound.count()) + " s";
     case shell::PageEnd::other:
       break;
   }
-  return "was ended";
+  return "the page's web process was ended";
 }
 
 shell::PageEndAnswer on_page_end(shell::App& app, shell::PageEnd why, PageRestarts& restarts,
                                  const std::function<void(const std::string&)>& say) {
-  const std::string what = "the page's web process " + describe(why);
+  const std::string what = describe(why);
   if (!restarts.count_end()) {
     say(what + "; it ended " + std::to_string(PageRestarts::kMaxEnds) + " times within a minute, giving up");
     return {false, kPageKeepsEndingStatus};
   }
-  if (const HiddenRestart* hold = app.state<HiddenRestart>()) hold->pending->store(main_window_hidden(app));
+  if (const HiddenRestart* hold = app.state<HiddenRestart>()) hold->pending->store(true);
   say(what + "; loading the page again");
   return {true, 0};
 }

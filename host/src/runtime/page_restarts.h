@@ -16,10 +16,12 @@
 
 namespace vantorell::runtime {
 
-// Set while a page loaded again behind a hidden window has not been shown by
-// the host since: that page's own start-up present (a fullscreen launch
-// presents at start) must not bring the window up. Registered as managed
-// state; copies share the flag, which any thread may read and clear.
+// Set from the moment a page is loaded again until the window is found shown
+// or the host shows it: that page's own start-up present (a fullscreen launch
+// presents at start) must not bring up a window that is hidden, whether it
+// was hidden when the page ended or since, while the page started. Registered
+// as managed state; copies share the flag, which any thread may read and
+// clear.
 struct HiddenRestart {
   std::shared_ptr<std::atomic<bool>> pending = std::make_shared<std::atomic<bool>>(false);
 };
@@ -54,7 +56,12 @@ class PageRestarts {
 // other ones of the start-up.
 inline constexpr int kPageKeepsEndingStatus = 101;
 
-// "crashed", "went over its memory limit", "was ended".
+// How long a page loaded has to reach the host: a cold start under heavy load
+// with software rendering took up to about 3 s to its first call.
+inline constexpr std::chrono::seconds kPageStartBound{15};
+
+// "the page's web process crashed", "… went over its memory limit", "… was
+// ended", "the page did not start within 15 s".
 std::string describe(shell::PageEnd why);
 
 // The shell's page-end handler: decides, holds a hidden window hidden, and

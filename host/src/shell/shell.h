@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -176,8 +177,10 @@ using CommandHandler = std::function<bool(CommandCall&)>;
 // error is a fatal start-up failure.
 using SetupStep = std::function<Status(AppHandle)>;
 
-// Why the web process of window "main"'s page ended, as the engine tells.
-enum class PageEnd { crashed, memory_limit, other };
+// Why the page of window "main" ended: its web process ended, as the engine
+// tells, or the page loaded did not reach the host within the start bound
+// (the shell then ends its web process itself).
+enum class PageEnd { crashed, memory_limit, other, not_started };
 
 // What the shell does about it: load the page again, or end the program.
 struct PageEndAnswer {
@@ -185,8 +188,8 @@ struct PageEndAnswer {
   int exit_status = 0;  // when not reloading
 };
 
-// Called on the event-loop thread each time the page's web process has
-// ended. Without one, the shell leaves the window as it is.
+// Called on the event-loop thread each time the page has ended. Without one,
+// the shell leaves the window as it is.
 using PageEndHandler = std::function<PageEndAnswer(AppHandle, PageEnd)>;
 
 // What became of the monitor that window "main" was last sized to cover:
@@ -205,6 +208,9 @@ struct Builder {
   CommandHandler command_handler;
   SetupStep setup;
   PageEndHandler page_end;
+  // How long a page loaded (or loaded again) in window "main" has to make its
+  // first call before it counts as ended; none when zero.
+  std::chrono::milliseconds page_start_bound{0};
   // Where the page's web storage is kept; the shell's own choice when empty.
   std::string storage_folder;
   CoveredMonitorHook covered_monitor_changed;
@@ -213,7 +219,11 @@ struct Builder {
   Builder& manage(T value) { managed.manage(std::move(value)); return *this; }
   Builder& invoke_handler(CommandHandler h) { command_handler = std::move(h); return *this; }
   Builder& setup_step(SetupStep s) { setup = std::move(s); return *this; }
-  Builder& on_page_end(PageEndHandler h) { page_end = std::move(h); return *this; }
+  Builder& on_page_end(PageEndHandler h, std::chrono::milliseconds start_bound = {}) {
+    page_end = std::move(h);
+    page_start_bound = start_bound;
+    return *this;
+  }
   Builder& on_covered_monitor_change(CoveredMonitorHook h) {
     covered_monitor_changed = std::move(h);
     return *this;

@@ -113,12 +113,16 @@ ok "the child view of the ended page is closed; the page loaded again lays its o
 e2e_stop
 
 # --- A page that keeps ending: the third end within a minute ends the program.
+# Each process is ended once it has run a while: one that ends before the web
+# engine has its process id makes the engine itself abort the program.
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
 for round in 1 2; do
-  kill_page "$(web_processes | tail -1)"
+  "$E2E_PAGE_KILL" "$APP_PID" - runs 400 60 >/dev/null || fail "end $round: the desktop was not drawn again"
 done
-kill -KILL "$(web_processes | tail -1)"
+status=0
+"$E2E_PAGE_KILL" "$APP_PID" - runs 400 60 >/dev/null || status=$?
+[ "$status" = 3 ] || fail "the program did not end at the third end"
 e2e_wait_exit 15
 [ "$E2E_STATUS" = 101 ] || fail "after three ends the program's status is $E2E_STATUS, not 101"
 grep -q "vantorell: the page's web process crashed; it ended 3 times within a minute, giving up" "$E2E_WORK/app.log" ||

@@ -154,7 +154,8 @@ struct Shell : std::enable_shared_from_this<Shell> {
   BridgeRoutes routes;
   AppHandle app;
   std::string page_url;  // window "main"'s page, at our own origin
-  int exit_status = 0;   // what run() answers when the loop ends
+  guint start_watch = 0;  // armed from each load of the page until its first call
+  int exit_status = 0;    // what run() answers when the loop ends
 };
 
 const ManagedState& GtkAppHandle::managed() const { return shell_->builder.managed; }
@@ -444,6 +445,11 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
   const std::string prefix = shell->token + "\n";
   bool from_top_frame = text.compare(0, prefix.size(), prefix) == 0;
   if (from_top_frame) text.erase(0, prefix.size());
+  // The page's script has reached us: it started.
+  if (from_top_frame && shell->start_watch != 0) {
+    g_source_remove(shell->start_watch);
+    shell->start_watch = 0;
+  }
   Caller caller;
   caller.window_label = "main";
   caller.main_frame = from_top_frame;
@@ -558,38 +564,110 @@ void keep_main_view_on_page(WebKitWebView* view) {
 // flashed over the whole monitor at every launch and after a reload.
 constexpr const char* kBeforeFirstPaint = "#07090d";
 
-void paint_dark_until_the_page_does(GtkWidget* window, WebKitWebView* view) {
+void wait_dark(GtkWidget* window) {
   GtkCssProvider* css = gtk_css_provider_new();
   const std::string rule = std::string("window { background-color: ") + kBeforeFirstPaint + "; }";
   gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(css),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(css);
-  GdkRGBA colour;
-  if (gdk_rgba_parse(&colour, kBeforeFirstPaint)) webkit_web_view_set_background_color(view, &colour);
 }
 
-// The page's process ended (a crash, the out-of-memory killer, a kill): the
-// host decides whether the page is loaded again or the program ends.
-void on_main_view_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+void on_main_view_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data);
+
+// Window "main"'s web view, ready to load the page.
+WebKitWebView* new_main_view(Shell& shell) {
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell.web_context,
+                                            "user-content-manager", shell.content_manager, nullptr));
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_javascript(settings, TRUE);
+  webkit_settings_set_enable_html5_local_storage(settings, TRUE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  tune_rendering(settings);
+  keep_main_view_on_page(view);
+  GdkRGBA colour;
+  if (gdk_rgba_parse(&colour, kBeforeFirstPaint)) webkit_web_view_set_background_color(view, &colour);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_main_view_terminated), &shell);
+  return view;
+}
+
+void end_page(Shell& shell, PageEnd why);
+
+gboolean on_page_start_overdue(gpointer data) {
   auto* shell = static_cast<Shell*>(data);
-  if (!shell->builder.page_end || !shell->window_alive.load()) return;
-  PageEnd why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? PageEnd::crashed
-                : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? PageEnd::memory_limit
-                                                                     : PageEnd::other;
-  PageEndAnswer answer = shell->builder.page_end(shell->app, why);
+  shell->start_watch = 0;
+  end_page(*shell, PageEnd::not_started);
+  return G_SOURCE_REMOVE;
+}
+
+// Loads the page into window "main"'s view and gives it the start bound to
+// make its first call in.
+void load_page(Shell& shell) {
+  if (!shell.view) return;
+  if (shell.start_watch != 0) g_source_remove(shell.start_watch);
+  shell.start_watch = 0;
+  const auto bound = shell.builder.page_start_bound.count();
+  if (bound > 0) shell.start_watch = g_timeout_add(static_cast<guint>(bound), on_page_start_overdue, &shell);
+  webkit_web_view_load_uri(shell.view, shell.page_url.c_str());
+}
+
+// A page that ended is loaded again in a view of its own. Loaded again into
+// the same view after an end during its first paint, it ran but never
+// showed: its frames did not reach the screen, which kept the view's flat
+// background for good.
+void replace_main_view(Shell& shell) {
+  if (!shell.overlay) return;
+  bool had_focus = false;
+  if (WebKitWebView* old = shell.view) {
+    had_focus = gtk_widget_has_focus(GTK_WIDGET(old));
+    shell.view = nullptr;
+    // Its process is ended here when it still runs (a page that did not
+    // start); that end is this one, not another.
+    g_signal_handlers_disconnect_by_data(old, &shell);
+    webkit_web_view_terminate_web_process(old);
+    gtk_widget_destroy(GTK_WIDGET(old));
+  }
+  WebKitWebView* view = new_main_view(shell);
+  gtk_container_add(GTK_CONTAINER(shell.overlay), GTK_WIDGET(view));
+  gtk_widget_show(GTK_WIDGET(view));
+  shell.view = view;
+  if (had_focus || (shell.window && gtk_window_is_active(GTK_WINDOW(shell.window)))) {
+    gtk_widget_grab_focus(GTK_WIDGET(view));
+  }
+}
+
+// The page ended: the host decides whether it is loaded again or the program
+// ends. On the loop thread, outside the view's own signals.
+void end_page(Shell& shell, PageEnd why) {
+  if (!shell.builder.page_end || !shell.window_alive.load() || !shell.window) return;
+  if (shell.start_watch != 0) g_source_remove(shell.start_watch);
+  shell.start_watch = 0;
+  PageEndAnswer answer = shell.builder.page_end(shell.app, why);
   if (!answer.reload) {
-    shell->exit_status = answer.exit_status;
-    // Not inside the view's own signal: the window's end takes the view with it.
-    post_to_loop([shell] {
-      if (shell->window) gtk_widget_destroy(shell->window);  // ends the loop
-    });
+    shell.exit_status = answer.exit_status;
+    gtk_widget_destroy(shell.window);  // ends the loop
     return;
   }
   // The views and listeners of the page that ended went with it.
-  if (shell->child_views) shell->child_views->close_all();
-  if (shell->events) shell->events->clear();
-  webkit_web_view_load_uri(view, shell->page_url.c_str());
+  if (shell.child_views) shell.child_views->close_all();
+  if (shell.events) shell.events->clear();
+  replace_main_view(shell);
+  load_page(shell);
+}
+
+// The page's process ended (a crash, the out-of-memory killer, a kill).
+void on_main_view_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (view != shell->view) return;
+  PageEnd why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? PageEnd::crashed
+                : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? PageEnd::memory_limit
+                                                                     : PageEnd::other;
+  // Not inside the view's own signal: the view, or the window, goes.
+  g_object_ref(view);
+  post_to_loop([shell, view, why] {
+    if (view == shell->view) end_page(*shell, why);
+    g_object_unref(view);
+  });
 }
 
 void set_default_icon(std::span<const unsigned char> rgba) {
@@ -638,16 +716,8 @@ void GtkApplication::create_main_window() {
                    }),
                    const_cast<config::WindowConfig*>(&wc));
 
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_->web_context,
-                                            "user-content-manager", shell_->content_manager, nullptr));
-  WebKitSettings* settings = webkit_web_view_get_settings(view);
-  webkit_settings_set_enable_javascript(settings, TRUE);
-  webkit_settings_set_enable_html5_local_storage(settings, TRUE);
-  webkit_settings_set_enable_developer_extras(settings, FALSE);
-  tune_rendering(settings);
-  keep_main_view_on_page(view);
-  paint_dark_until_the_page_does(win, view);
-  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_main_view_terminated), shell_.get());
+  wait_dark(win);
+  WebKitWebView* view = new_main_view(*shell_);
   GtkWidget* overlay = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(win), overlay);
@@ -672,7 +742,7 @@ void GtkApplication::create_main_window() {
                    shell_.get());
 
   shell_->page_url = std::string(config::kAppOrigin) + "/" + wc.url;
-  webkit_web_view_load_uri(view, shell_->page_url.c_str());
+  load_page(*shell_);
   gtk_widget_show(GTK_WIDGET(view));
   if (wc.visible) {
     gtk_widget_show(win);

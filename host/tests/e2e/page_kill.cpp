@@ -1,0 +1,201 @@
+// Ends the page's web process at a chosen moment of the page's start, so a
+// case can step through the start-up from the outside, and watches the
+// screen until the desktop is drawn again:
+//   e2e_page_kill GROUP OLD_PIDS appears|runs|paints AMOUNT_MS TIMEOUT_S [STOP]
+// Waits for a web process in process group GROUP that is not one of OLD_PIDS
+// (comma-separated, or "-"), then kills it (SIGKILL):
+//   appears: AMOUNT_MS after it showed up (polled every millisecond);
+//   runs:    once it has run AMOUNT_MS on the processors, all its threads
+//            together: a step of its own work, however loaded the machine;
+//   paints:  AMOUNT_MS after the screen, flat since it showed up, first
+//            holds more than two colours (the page's first paint).
+// Then waits until the screen has been flat (the window waiting for the page
+// loaded again) and then shows the desktop (more than 200 colours).
+// Prints "PID APPEARED PAINTED KILLED RAN REDRAWN": milliseconds since the
+// start (PAINTED is - unless "paints", REDRAWN - when not redrawn), and RAN the
+// processor time the process had used when it was killed.
+// Exit status: 0 redrawn; 3 the program (GROUP's leader) ended first; 1 when
+// TIMEOUT_S passes first, or on a failure. With STOP it stops the process
+// (SIGSTOP) instead, alive but no step further, and does not watch the screen.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dirent.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unordered_set>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::set<long> parse_pids(const std::string& list) {
+  std::set<long> out;
+  std::stringstream in(list);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (!item.empty() && item != "-") out.insert(std::atol(item.c_str()));
+  }
+  return out;
+}
+
+// The page's web process: named so, in the group, alive and not an old one.
+std::optional<long> new_web_process(long group, const std::set<long>& old) {
+  DIR* proc = opendir("/proc");
+  if (!proc) return std::nullopt;
+  std::optional<long> found;
+  while (dirent* e = readdir(proc)) {
+    char* end = nullptr;
+    long pid = std::strtol(e->d_name, &end, 10);
+    if (pid <= 0 || *end != '\0' || old.count(pid)) continue;
+    std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const auto open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    if (line.substr(open + 1, close - open - 1) != "WebKitWebProces") continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    long ppid = 0, pgrp = 0;
+    rest >> state >> ppid >> pgrp;
+    if (pgrp == group && state != 'Z') {
+      found = pid;
+      break;
+    }
+  }
+  closedir(proc);
+  return found;
+}
+
+struct ScreenView {
+  Display* display = nullptr;
+  Window root = 0;
+  int width = 0, height = 0;
+};
+
+// Distinct colours of the screen, counted on every fourth pixel of every
+// fourth row, up to `limit`; -1 when it cannot be read.
+int colours(const ScreenView& s, size_t limit) {
+  XImage* image = XGetImage(s.display, s.root, 0, 0, s.width, s.height, AllPlanes, ZPixmap);
+  if (!image) return -1;
+  std::unordered_set<unsigned long> seen;
+  for (int y = 0; y < s.height && seen.size() < limit; y += 4) {
+    for (int x = 0; x < s.width && seen.size() < limit; x += 4) seen.insert(XGetPixel(image, x, y));
+  }
+  XDestroyImage(image);
+  return static_cast<int>(seen.size());
+}
+
+// Processor time of every thread of the process so far; -1 once it is gone.
+double ran_ms(long pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return -1;
+  double ns = 0;
+  while (dirent* e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
+    double on_cpu = 0;
+    if (stat >> on_cpu) ns += on_cpu;
+  }
+  closedir(dir);
+  return ns / 1e6;
+}
+
+long since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string anchor = argc == 6 || argc == 7 ? argv[3] : "";
+  const bool stop = argc == 7 && std::strcmp(argv[6], "STOP") == 0;
+  if ((anchor != "appears" && anchor != "runs" && anchor != "paints") || (argc == 7 && !stop)) {
+    std::fprintf(stderr, "usage: e2e_page_kill GROUP OLD_PIDS appears|runs|paints AMOUNT_MS TIMEOUT_S [STOP]\n");
+    return 2;
+  }
+  const long group = std::atol(argv[1]);
+  const std::set<long> old = parse_pids(argv[2]);
+  const bool at_paint = anchor == "paints";
+  const long amount = std::atol(argv[4]);
+  const auto start = Clock::now();
+  const auto deadline = start + std::chrono::seconds(std::atol(argv[5]));
+
+  std::optional<long> pid;
+  while (!(pid = new_web_process(group, old))) {
+    if (Clock::now() > deadline) {
+      std::fprintf(stderr, "e2e_page_kill: no new web process in group %ld\n", group);
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const long appeared = since(start);
+
+  ScreenView screen;
+  screen.display = XOpenDisplay(nullptr);
+  if (!screen.display) {
+    std::fprintf(stderr, "e2e_page_kill: cannot open the display\n");
+    return 1;
+  }
+  screen.root = DefaultRootWindow(screen.display);
+  screen.width = DisplayWidth(screen.display, DefaultScreen(screen.display));
+  screen.height = DisplayHeight(screen.display, DefaultScreen(screen.display));
+  const auto program_alive = [group] { return kill(static_cast<pid_t>(group), 0) == 0; };
+  // Waits until the screen was flat and then shows more than `shows` colours;
+  // -1 when the program ends first, -2 at the deadline, -3 on a failure.
+  const auto flat_then = [&](size_t shows) -> long {
+    bool flat = false;
+    for (;;) {
+      const int n = colours(screen, shows + 1);
+      if (n < 0) return -3;
+      if (n <= 2) flat = true;
+      if (flat && n > static_cast<int>(shows)) return since(start);
+      if (!program_alive()) return -1;
+      if (Clock::now() > deadline) return -2;
+    }
+  };
+
+  long painted = -1;
+  if (at_paint) {
+    painted = flat_then(2);
+    if (painted < 0) {
+      std::fprintf(stderr, "e2e_page_kill: the page did not paint\n");
+      return painted == -1 ? 3 : 1;
+    }
+  }
+
+  if (anchor == "runs") {
+    double ran = 0;
+    while ((ran = ran_ms(*pid)) >= 0 && ran < static_cast<double>(amount)) {
+      if (Clock::now() > deadline) {
+        std::fprintf(stderr, "e2e_page_kill: the process ran only %.0f ms\n", ran);
+        return 1;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  } else {
+    std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(amount));
+  }
+  const double ran = ran_ms(*pid);
+  if (kill(static_cast<pid_t>(*pid), stop ? SIGSTOP : SIGKILL) != 0) {
+    std::fprintf(stderr, "e2e_page_kill: could not signal %ld: %s\n", *pid, std::strerror(errno));
+    return program_alive() ? 1 : 3;
+  }
+  const long killed = since(start);
+  const long redrawn = stop ? -1 : flat_then(200);
+  const auto ms = [](long v) { return v < 0 ? std::string("-") : std::to_string(v); };
+  std::printf("%ld %ld %s %ld %.0f %s\n", *pid, appeared, ms(painted).c_str(), killed, ran, ms(redrawn).c_str());
+  XCloseDisplay(screen.display);
+  if (stop || redrawn >= 0) return 0;
+  return redrawn == -1 ? 3 : 1;
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Whatever the moment the page's web process ends while the page starts, the
+# desktop comes back drawn, and a hide and a show afterwards show it drawn.
+# Steps through the start in a fullscreen launch: from the moment the web
+# process exists, through its first load, to its first paint and on.
+# A page that does not start in time (its process stopped before the page's
+# script reached the program) counts as ended too.
+#   page_start.sh first|again|stall [bare|openbox]
+#     first: ends the first load's process; again: the page is drawn, its
+#     process ends, and the process of the load again is ended at each moment;
+#     stall: stops the first load's process.
+source "$(dirname "$0")/lib.sh"
+which=${1:?first or again}
+desktop=${2:-bare}
+e2e_setup
+e2e_program_files
+printf '{"Language":"en"}' >"$E2E_SETTINGS"
+
+if [ "$desktop" = openbox ]; then
+  setsid openbox >>"$E2E_WORK/helpers.log" 2>&1 &
+  E2E_GROUPS+=("$!")
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  e2e_until 10 wm_running || fail "openbox did not start"
+fi
+
+web_process() { pgrep -g "$APP_PID" -x WebKitWebProces | head -1; }
+said() { grep -c "$1" "$E2E_WORK/app.log" || true; }
+said_times() { [ "$(said "$1")" -ge "$2" ]; }
+ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+drawn_or_ended() { ended || e2e_rendered; }
+restarted="the page's web process crashed; loading the page again"
+echo "# killed: the pid; the ms until it appeared, painted, was killed; the ms it had run; the ms until the desktop was drawn again"
+
+if [ "$which" = stall ]; then
+  e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+  timing="$("$E2E_PAGE_KILL" "$APP_PID" - runs 300 60 STOP)" || fail "could not stop the web process: $timing"
+  stopped="${timing%% *}"
+  e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
+  # Well within the bound, the page is still waited for.
+  sleep 5
+  [ "$(said "did not start")" = 0 ] || fail "the page was given up at once: $(cat "$E2E_WORK/app.log")"
+  e2e_until 60 said_times "vantorell: the page did not start within 15 s; loading the page again" 1 ||
+    fail "the program did not give up on the page that did not start: $(cat "$E2E_WORK/app.log")"
+  e2e_until 60 e2e_rendered || fail "the desktop was not drawn after the page that did not start"
+  gone() { [ ! -e "/proc/$stopped" ] || grep -q '^State:.*Z' "/proc/$stopped/status"; }
+  e2e_until 10 gone || fail "the stopped web process $stopped was left behind"
+  e2e_hide_then_show "$(e2e_window)"
+  e2e_until 60 e2e_rendered || fail "after a hide and a show the desktop is not drawn"
+  [ "$(said "^vantorell: ")" = 1 ] || fail "more than the one line: $(cat "$E2E_WORK/app.log")"
+  ok "$desktop: a page whose web process stopped before it started is loaded again after 15 s, says so, and is drawn"
+  exit 0
+fi
+
+# The moments: as soon as the process exists; then each time it has run
+# another 100 ms on the processors (its own pace, whatever the load: its
+# first paint took some 1,300 ms or more); then from its first paint on.
+moments=("appears 0")
+for ms in $(seq 100 100 1500); do moments+=("runs $ms"); done
+for ms in 0 200 1000; do moments+=("paints $ms"); done
+
+drawn_count=0 aborted=0
+for moment in "${moments[@]}"; do
+  : >"$E2E_WORK/app.log"
+  e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+  old=- ends=1
+  if [ "$which" = again ]; then
+    e2e_until 60 e2e_rendered || fail "the desktop was not drawn before the first end"
+    old="$(web_process)"
+    [ -n "$old" ] || fail "no web process"
+    ends=2
+  fi
+  # Kills the process at the moment, then waits for the window to wait flat
+  # and the desktop to be drawn again.
+  "$E2E_PAGE_KILL" "$APP_PID" "$old" $moment 90 >"$E2E_WORK/timing" 2>&1 &
+  killer=$!
+  if [ "$old" != - ]; then
+    kill -KILL "$old"
+    e2e_until 20 said_times "$restarted" 1 || fail "the program did not say that the page's process ended"
+  fi
+  outcome=0
+  wait "$killer" || outcome=$?
+  timing="$(cat "$E2E_WORK/timing")"
+  if [ "$outcome" = 3 ]; then
+    [ "${moment%% *}" != paints ] || fail "$moment (killed: $timing): the program ended after the page painted"
+    # The engine's own abort: its process launcher takes a web process that
+    # dies before it reports its id as fatal. Nothing may be left behind.
+    e2e_wait_exit 15
+    grep -q "readPIDFromPeer: Unexpected short read from PID socket" "$E2E_WORK/app.log" ||
+      fail "$moment (killed: $timing): the program ended with status $E2E_STATUS: $(cat "$E2E_WORK/app.log")"
+    [ -z "$(e2e_window)" ] || fail "$moment: the program ended and left its window"
+    aborted=$((aborted + 1))
+    echo "# $moment: the engine aborted the program, leaving no window (killed: $timing)"
+    continue
+  fi
+  [ "$outcome" = 0 ] || fail "$moment (killed: $timing): the desktop was not drawn again"
+  e2e_until 20 said_times "$restarted" "$ends" ||
+    fail "$moment (killed: $timing): the program did not say that the page's process ended: $(cat "$E2E_WORK/app.log")"
+  win="$(e2e_window)"
+  e2e_hide_then_show "$win"
+  e2e_until 60 e2e_rendered || fail "$moment (killed: $timing): after a hide and a show the desktop is not drawn"
+  [ "$(said "loading the page again")" = "$ends" ] ||
+    fail "$moment (killed: $timing): the page ended more often than it was killed: $(cat "$E2E_WORK/app.log")"
+  drawn_count=$((drawn_count + 1))
+  echo "# $moment: drawn (killed: $timing)"
+  e2e_stop
+done
+ok "$which load, $desktop: the desktop came back drawn at $drawn_count of ${#moments[@]} moments; at $aborted the engine aborted the program and left no window"
