@@ -161,7 +161,8 @@ if(VANTORELL_XVFB)
   # The page's web process ended at each moment of the page's start, in its
   # first load and in a load again, or stopped; bare and under a window manager.
   find_program(VANTORELL_OPENBOX openbox)
-  foreach(load first again stall)
+  foreach(load first_early first_late again_early again_late stall)
+    string(REPLACE "_" ";" args ${load})
     foreach(desktop bare openbox)
       if(desktop STREQUAL "openbox" AND NOT VANTORELL_OPENBOX)
         continue()
@@ -170,7 +171,9 @@ if(VANTORELL_XVFB)
       if(desktop STREQUAL "openbox")
         string(APPEND name _openbox)
       endif()
-      add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/page_start.sh ${load} ${desktop})
+      list(INSERT args 1 ${desktop})
+      add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/page_start.sh ${args})
+      list(REMOVE_AT args 1)
       set_tests_properties(${name} PROPERTIES
         LABELS e2e TIMEOUT 900
         ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;E2E_PAGE_KILL=$<TARGET_FILE:e2e_page_kill>")

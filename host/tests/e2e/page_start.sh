@@ -5,13 +5,15 @@
 # process exists, through its first load, to its first paint and on.
 # A page that does not start in time (its process stopped before the page's
 # script reached the program) counts as ended too.
-#   page_start.sh first|again|stall [bare|openbox]
+#   page_start.sh first|again|stall [bare|openbox] [early|late]
 #     first: ends the first load's process; again: the page is drawn, its
 #     process ends, and the process of the load again is ended at each moment;
-#     stall: stops the first load's process.
+#     stall: stops the first load's process. early: the moments up to 800 ms
+#     of the process's own time; late: the rest; both when not given.
 source "$(dirname "$0")/lib.sh"
 which=${1:?first or again}
 desktop=${2:-bare}
+part=${3:-all}
 e2e_setup
 e2e_program_files
 printf '{"Language":"en"}' >"$E2E_SETTINGS"
@@ -54,9 +56,15 @@ fi
 # The moments: as soon as the process exists; then each time it has run
 # another 100 ms on the processors (its own pace, whatever the load: its
 # first paint took some 1,300 ms or more); then from its first paint on.
-moments=("appears 0")
-for ms in $(seq 100 100 1500); do moments+=("runs $ms"); done
-for ms in 0 200 1000; do moments+=("paints $ms"); done
+moments=()
+if [ "$part" != late ]; then
+  moments+=("appears 0")
+  for ms in $(seq 100 100 800); do moments+=("runs $ms"); done
+fi
+if [ "$part" != early ]; then
+  for ms in $(seq 900 100 1500); do moments+=("runs $ms"); done
+  for ms in 0 200 1000; do moments+=("paints $ms"); done
+fi
 
 drawn_count=0 aborted=0
 for moment in "${moments[@]}"; do
@@ -104,4 +112,4 @@ for moment in "${moments[@]}"; do
   echo "# $moment: drawn (killed: $timing)"
   e2e_stop
 done
-ok "$which load, $desktop: the desktop came back drawn at $drawn_count of ${#moments[@]} moments; at $aborted the engine aborted the program and left no window"
+ok "$which load, $desktop, $part moments: the desktop came back drawn at $drawn_count of ${#moments[@]} moments; at $aborted the engine aborted the program and left no window"
