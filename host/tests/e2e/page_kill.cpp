@@ -111,6 +111,28 @@ double ran_ms(long pid) {
   return ns / 1e6;
 }
 
+// The state and start time (in clock ticks since boot) of a process: its
+// number may be another process's once it has ended and been reaped.
+struct Started {
+  char state = 0;
+  unsigned long long at = 0;
+};
+std::optional<Started> started(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream rest(line.substr(close + 2));
+  Started out;
+  rest >> out.state;
+  std::string field;
+  for (int i = 0; i < 18 && rest >> field; ++i) {
+  }
+  rest >> out.at;
+  return rest ? std::optional<Started>(out) : std::nullopt;
+}
+
 long since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
@@ -150,7 +172,11 @@ int main(int argc, char** argv) {
   screen.root = DefaultRootWindow(screen.display);
   screen.width = DisplayWidth(screen.display, DefaultScreen(screen.display));
   screen.height = DisplayHeight(screen.display, DefaultScreen(screen.display));
-  const auto program_alive = [group] { return kill(static_cast<pid_t>(group), 0) == 0; };
+  const std::optional<Started> program = started(group);
+  const auto program_alive = [&] {
+    const std::optional<Started> now = started(group);
+    return program && now && now->at == program->at && now->state != 'Z';
+  };
   // Waits until the screen was flat and then shows more than `shows` colours;
   // -1 when the program ends first, -2 at the deadline, -3 on a failure.
   const auto flat_then = [&](size_t shows) -> long {
