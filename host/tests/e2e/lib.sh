@@ -109,7 +109,10 @@ e2e_await_display() {
 # Starts a private X screen and points every per-user folder into a fresh work folder.
 e2e_setup() {
   e2e_work_folders
-  Xvfb -displayfd 9 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -noreset: a server whose last client leaves resets, and drops the
+  # connections it accepted meanwhile; a program started as the one before
+  # ended would find the display refusing it. A session's server lasts.
+  Xvfb -displayfd 9 -noreset -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_X_PID=$!
   e2e_await_display Xvfb
 }
