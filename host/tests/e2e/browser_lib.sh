@@ -4,7 +4,6 @@
 # with the Windows look. Source it after lib.sh and call e2e_setup first.
 
 BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
-BROWSER_SERVER=""
 
 # Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, at
 # BROWSER_HOSTILE the page that tries every way into the host and turns green
@@ -13,7 +12,7 @@ BROWSER_SERVER=""
 # BROWSER_ADDRESS on every later click.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
 browser_serve_page() {
-  node -e '
+  setsid node -e '
     const http = require("http"), fs = require("fs");
     const hostile = fs.readFileSync(process.argv[1]);
     const plain = "<!doctype html><title>Loopback</title><style>html{background:#12ab34}</style>";
@@ -25,8 +24,7 @@ browser_serve_page() {
     });
     server.listen(0, "127.0.0.1", () => console.log(server.address().port));
   ' "$E2E_DIR/hostile_page.html" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
-  BROWSER_SERVER=$!
-  trap 'kill $BROWSER_SERVER 2>/dev/null; e2e_cleanup' EXIT
+  E2E_GROUPS+=("$!")  # ended by the clean-up
   e2e_until 10 test -s "$E2E_WORK/port" || fail "the loopback server did not start"
   BROWSER_ADDRESS="http://127.0.0.1:$(cat "$E2E_WORK/port")/"
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"

@@ -94,5 +94,5 @@ press 100 40
 xdotool key space
 e2e_until 10 eval '[ "$(browser_region $panic)" != none ]' || fail "after the drops Space did not turn panic on"
 ok "after the drops Space still turns panic on"
-kill -0 "$APP_PID" || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 e2e_stop
