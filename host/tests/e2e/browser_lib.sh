@@ -158,6 +158,18 @@ browser_type_address() {
   return 1
 }
 
+# browser_still X Y W H : that box of the screen stands still (the same in
+# two screenshots, $E2E_WORK/a.rgb and b.rgb, 0.3 s apart).
+browser_still() { e2e_shot "$E2E_WORK/a.rgb" && sleep 0.3 && e2e_shot "$E2E_WORK/b.rgb" && [ "$(e2e_differ a b "$@")" = 0 ]; }
+# browser_settled BEFORE X Y W H : the box stands still and more than a
+# quarter of its pixels differ from screenshot $E2E_WORK/BEFORE.rgb: what
+# changed it has happened, and is over.
+browser_settled() {
+  local before=$1
+  shift
+  browser_still "$@" && [ "$(e2e_differ b "$before" "$@")" -gt $(($3 * $4 / 4)) ]
+}
+
 # e2e_differ A B X Y W H : how many pixels of the box differ between the
 # screenshots $E2E_WORK/A.rgb and $E2E_WORK/B.rgb.
 e2e_differ() {
