@@ -109,8 +109,9 @@ browser_has_focus() {
 # keys to the page apart from pointer presses, so keys sent right after the
 # press on the field may reach the page before the field has the focus, and
 # a key may arrive without its modifier (Ctrl+A typing an "a"). So Ctrl+A is
-# sent until the field's whole text shows selected, and the address typed
-# over it is read back (selected again) before Enter.
+# sent until the field's whole text shows selected, the address typed over
+# it must take the selection away, and it is read back, selected again,
+# before Enter.
 browser_enter_address() {
   local dx=${1:-0} dy=${2:-0} dw=${3:-0} field box attempt
   field=($(spot address)) box=($(spot addressbox))
@@ -140,21 +141,26 @@ browser_field_selected() {
   [ "${tint[0]}" != none ] && [ "${#ink[@]}" = 4 ] && [ "${tint[3]}" -ge 10 ] &&
     [ "${ink[0]}" -ge $((tint[0] - 1)) ] && [ $((ink[0] + ink[2])) -le $((tint[0] + tint[2] + 1)) ]
 }
+browser_field_unselected() {
+  e2e_shot "$E2E_WORK/field.rgb" &&
+    [ "$(node "$E2E_DIR/pixels.mjs" "$E2E_WORK/field.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" redder 16 $BROWSER_FIELD)" = none ]
+}
 browser_select_all() {
-  browser_field_selected && return 0
   xdotool key --clearmodifiers ctrl+a
   browser_field_selected
 }
 # The text selected last, as the web view offers it to other programs.
 browser_selected_text() { timeout 5 xclip -o -selection primary 2>/dev/null; }
-# Types the address over the selected text, selects it again and reads it back.
+browser_holds_address() { [ "$(browser_selected_text)" = "$BROWSER_ADDRESS" ]; }
+# Types the address over the selected text: the selection goes, and the
+# field's text selected anew is the address. When it is not, it stays
+# selected for another try.
 browser_type_address() {
-  local got
   xdotool type --delay 15 "$BROWSER_ADDRESS"
+  e2e_until 10 browser_field_unselected || fail "the typed address never reached the address field"
   e2e_until 10 browser_select_all || fail "the typed address never showed selected"
-  got="$(browser_selected_text)"
-  [ "$got" = "$BROWSER_ADDRESS" ] && return 0
-  echo "# the address field held \"$got\", not $BROWSER_ADDRESS" >&2
+  e2e_until 5 browser_holds_address && return 0
+  echo "# the address field held \"$(browser_selected_text)\", not $BROWSER_ADDRESS" >&2
   return 1
 }
 
