@@ -1,7 +1,7 @@
 # Shared harness of the end-to-end tests: the real program in its own Xvfb
 # screen, with its own data, cache, config and temporary folders.
 # Source it, then call e2e_setup. Needs VANTORELL_BIN (and VANTORELL_PROBE_BIN,
-# VANTORELL_LANGUAGE_PROBE_BIN, E2E_CLOSE_WINDOW, E2E_MAP_LATENCY) from ctest.
+# VANTORELL_LANGUAGE_PROBE_BIN, E2E_CLOSE_WINDOW, E2E_MAP_LATENCY, E2E_MAP_EVENTS) from ctest.
 set -euo pipefail
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
