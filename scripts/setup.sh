@@ -9,7 +9,7 @@ apt_packages=(
   libx11-dev imagemagick sqlite3 weston xwayland openbox
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   fonts-dejavu-core fonts-liberation
-  fonts-noto-color-emoji strace
+  fonts-noto-color-emoji strace xclip
 )
 # The machine's own Node.js may not come from Debian; only install Debian's when there is none.
 command -v npm >/dev/null || apt_packages+=(nodejs npm)

@@ -18,7 +18,7 @@ suite "built page checks" node --test tests/build/
 suite "page in Chromium" node --test tests/browser/
 
 if [ -f "$root/host/CMakeLists.txt" ]; then
-  suite "host tests" ctest --test-dir "$root/build/host" --output-on-failure -j"$(nproc)" --repeat until-pass:2
+  suite "host tests" ctest --test-dir "$root/build/host" --output-on-failure -j"$(nproc)"
 fi
 
 if [ ${#failed[@]} -gt 0 ]; then

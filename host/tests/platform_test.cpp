@@ -164,10 +164,12 @@ TEST(Processes, StartsProgramsAndReportsWhatCannotStart) {
   LinuxPlatform p;
   const auto marker = dir.path() / "ran";
   const auto script = dir.path() / "prog";
-  write_bytes(script, "#!/bin/sh\necho \"$#\" > '" + marker.string() + "'\n");
+  // Written under another name and moved in: the marker is whole once it is there.
+  const std::string m = marker.string();
+  write_bytes(script, "#!/bin/sh\necho \"$#\" > '" + m + ".tmp' && mv '" + m + ".tmp' '" + m + "'\n");
   fs::permissions(script, fs::perms::owner_all);
   ASSERT_TRUE(p.start_process(script).ok());
-  for (int i = 0; i < 200 && !fs::exists(marker); ++i) ::usleep(10000);
+  for (int i = 0; i < 1000 && !fs::exists(marker); ++i) ::usleep(10000);
   EXPECT_EQ(vantorell::testing::read_bytes(marker), "0\n");  // no arguments
 
   const auto text = dir.path() / "text";

@@ -4,7 +4,6 @@
 # with the Windows look. Source it after lib.sh and call e2e_setup first.
 
 BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
-BROWSER_SERVER=""
 
 # Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, at
 # BROWSER_HOSTILE the page that tries every way into the host and turns green
@@ -13,7 +12,7 @@ BROWSER_SERVER=""
 # BROWSER_ADDRESS on every later click.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
 browser_serve_page() {
-  node -e '
+  setsid node -e '
     const http = require("http"), fs = require("fs");
     const hostile = fs.readFileSync(process.argv[1]);
     const plain = "<!doctype html><title>Loopback</title><style>html{background:#12ab34}</style>";
@@ -25,8 +24,7 @@ browser_serve_page() {
     });
     server.listen(0, "127.0.0.1", () => console.log(server.address().port));
   ' "$E2E_DIR/hostile_page.html" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
-  BROWSER_SERVER=$!
-  trap 'kill $BROWSER_SERVER 2>/dev/null; e2e_cleanup' EXIT
+  E2E_GROUPS+=("$!")  # ended by the clean-up
   e2e_until 10 test -s "$E2E_WORK/port" || fail "the loopback server did not start"
   BROWSER_ADDRESS="http://127.0.0.1:$(cat "$E2E_WORK/port")/"
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
@@ -106,29 +104,76 @@ browser_has_focus() {
 # browser_enter_address [DX DY DW] : types BROWSER_ADDRESS into the address
 # field and presses Enter. DX DY DW: how far the frame moved and how much
 # wider it grew since it was located (then it is already in front). No window
-# manager gives the keyboard to the window, so the test asks for it. The
-# toolkit's web view hands keys to the page apart from pointer presses, so
-# keys sent right after the press on the field may reach the page before the
-# field has the focus: Ctrl+A is sent until the field's text shows selected,
-# and only then is the address typed.
+# manager gives the keyboard to the window, so the test asks for it. Each
+# step is seen to take effect before the next: the toolkit's web view hands
+# keys to the page apart from pointer presses, so keys sent right after the
+# press on the field may reach the page before the field has the focus, and
+# a key may arrive without its modifier (Ctrl+A typing an "a"). So Ctrl+A is
+# sent until the field's whole text shows selected, the address typed over
+# it must take the selection away, and it is read back, selected again,
+# before Enter.
 browser_enter_address() {
-  local dx=${1:-0} dy=${2:-0} dw=${3:-0} field box
+  local dx=${1:-0} dy=${2:-0} dw=${3:-0} field box attempt
   field=($(spot address)) box=($(spot addressbox))
+  BROWSER_FIELD="$((box[0] + dx)) $((box[1] + dy)) $((box[2] + dw)) ${box[3]}"
   xdotool windowfocus --sync "$BROWSER_WINDOW"
   e2e_until 5 browser_has_focus || fail "the window did not take the keyboard"
   [ $# -gt 0 ] || press $(spot raise)
-  e2e_shot "$E2E_WORK/unselected.rgb"
   press $((field[0] + dx + dw / 2)) $((field[1] + dy))
-  e2e_until 10 browser_select_all $((box[0] + dx)) $((box[1] + dy)) $((box[2] + dw)) "${box[3]}" ||
-    fail "the address field's text never showed selected"
-  xdotool type --delay 15 "$BROWSER_ADDRESS"
+  e2e_until 10 browser_select_all || fail "the address field's text never showed selected"
+  for attempt in 1 2 3; do
+    browser_type_address && break
+    [ "$attempt" != 3 ] || fail "the address field never held $BROWSER_ADDRESS (last read: \"$(browser_selected_text)\")"
+  done
   xdotool key Return
 }
 # browser_shows "X Y W H" [TIMEOUT_S] : waits until the loopback page's colour covers exactly that box.
 browser_shows() { e2e_until "${2:-10}" browser_region_is "$1"; }
+
+# The address field (BROWSER_FIELD) shows its whole text selected: every
+# pixel of the text (light on the dark field) lies within the page's
+# selection tint, a red over the field.
+browser_field_selected() {
+  local shot="$E2E_WORK/field.rgb" tint ink
+  e2e_shot "$shot" || return 1
+  tint=($(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" redder 16 $BROWSER_FIELD))
+  ink=($(node "$E2E_DIR/pixels.mjs" "$shot" "$E2E_WIDTH" "$E2E_HEIGHT" lines 140 $BROWSER_FIELD))
+  [ "${tint[0]}" != none ] && [ "${#ink[@]}" = 4 ] && [ "${tint[3]}" -ge 10 ] &&
+    [ "${ink[0]}" -ge $((tint[0] - 1)) ] && [ $((ink[0] + ink[2])) -le $((tint[0] + tint[2] + 1)) ]
+}
+browser_field_unselected() {
+  e2e_shot "$E2E_WORK/field.rgb" &&
+    [ "$(node "$E2E_DIR/pixels.mjs" "$E2E_WORK/field.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" redder 16 $BROWSER_FIELD)" = none ]
+}
 browser_select_all() {
   xdotool key --clearmodifiers ctrl+a
-  e2e_shot "$E2E_WORK/selected.rgb" && [ "$(e2e_differ selected unselected "$@")" -gt 500 ]
+  browser_field_selected
+}
+# The text selected last, as the web view offers it to other programs.
+browser_selected_text() { timeout 5 xclip -o -selection primary 2>/dev/null; }
+browser_holds_address() { [ "$(browser_selected_text)" = "$BROWSER_ADDRESS" ]; }
+# Types the address over the selected text: the selection goes, and the
+# field's text selected anew is the address. When it is not, it stays
+# selected for another try.
+browser_type_address() {
+  xdotool type --delay 15 "$BROWSER_ADDRESS"
+  e2e_until 10 browser_field_unselected || fail "the typed address never reached the address field"
+  e2e_until 10 browser_select_all || fail "the typed address never showed selected"
+  e2e_until 5 browser_holds_address && return 0
+  echo "# the address field held \"$(browser_selected_text)\", not $BROWSER_ADDRESS" >&2
+  return 1
+}
+
+# browser_still X Y W H : that box of the screen stands still (the same in
+# two screenshots, $E2E_WORK/a.rgb and b.rgb, 0.3 s apart).
+browser_still() { e2e_shot "$E2E_WORK/a.rgb" && sleep 0.3 && e2e_shot "$E2E_WORK/b.rgb" && [ "$(e2e_differ a b "$@")" = 0 ]; }
+# browser_settled BEFORE X Y W H : the box stands still and more than a
+# quarter of its pixels differ from screenshot $E2E_WORK/BEFORE.rgb: what
+# changed it has happened, and is over.
+browser_settled() {
+  local before=$1
+  shift
+  browser_still "$@" && [ "$(e2e_differ b "$before" "$@")" -gt $(($3 * $4 / 4)) ]
 }
 
 # e2e_differ A B X Y W H : how many pixels of the box differ between the

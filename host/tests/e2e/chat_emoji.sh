@@ -11,9 +11,17 @@ node "$E2E_DIR/locate_chat.mjs" "$E2E_WIDTH" "$E2E_HEIGHT" >"$BROWSER_SPOTS" || 
 
 browser_start "$VANTORELL_BIN"
 browser_restart_developer "$VANTORELL_BIN"
+# Each press is seen to take effect where the chat window's title bar comes
+# to stand (and then leaves) before the next: the maximise control is only
+# there once the window is in front.
+read -r mx my <<<"$(spot maximize)"
+bar="$((mx - 60)) $((my - 16)) 120 32"
+e2e_shot "$E2E_WORK/closed.rgb"
 press $(spot launcher)
-sleep 1
+e2e_until 20 browser_settled closed $bar || fail "the chat window did not come up at its title bar ($bar)"
+e2e_shot "$E2E_WORK/opened.rgb"
 press $(spot maximize)
+e2e_until 20 browser_settled opened $bar || fail "the chat window's title bar did not leave $bar when maximised"
 # A new message comes every 5 to 9 s; about one in five carries reactions.
 coloured=0
 reaction_in_colour() {

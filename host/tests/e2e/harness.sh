@@ -25,3 +25,20 @@ for call in "e2e_map_state ''" "e2e_geometry ''" "e2e_state_is '' IsViewable" \
   grep -q 'no window id' "$E2E_WORK/call.out" || fail "$call did not say why: $(cat "$E2E_WORK/call.out")"
 done
 ok "helpers given no window fail at once with a clear message"
+
+# The clean-up ends the case's own processes, those its programs started
+# too, and no other: by the time it runs, a process number the case once
+# used may name another case's process. The stranger here is a process in a
+# group of its own, neither started by this shell nor carrying the case's mark.
+e2e_start sh -c 'sleep 60 & exec sleep 60'
+own="$APP_PID"
+listed_whole() { [ "$(wc -w <<<"$(e2e_group_pids "$own")")" = 2 ]; }
+e2e_until 5 listed_whole || fail "the program's group is not listed whole: $(e2e_group_pids "$own")"
+stranger="$(env -u E2E_CASE setsid sh -c 'sleep 60 >/dev/null 2>&1 & echo $!' </dev/null)"
+read -r _ _ _ group _ <<<"$(sed 's/.*) //' "/proc/$stranger/stat")"
+[ -z "$(e2e_group_pids "$group")" ] || fail "the stranger's group $group is listed as the case's own: $(e2e_group_pids "$group")"
+e2e_end_group "$group" || fail "the stranger's group did not count as ended"
+kill -0 "$stranger" || fail "the clean-up of group $group ended the stranger"
+kill "$stranger"
+e2e_end_group "$own" || fail "the program's group did not end: $(e2e_group_pids "$own")"
+ok "ending a group reaches the case's own processes only"

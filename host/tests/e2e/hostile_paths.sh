@@ -33,5 +33,5 @@ printf '{"Language":"fr"}' >"$settings"
 e2e_hide_then_show "$win"
 e2e_until 20 e2e_pixel_is "$x" "$y" "0 0 255" || fail "the page did not get \"fr\" once the FIFO was gone"
 ok "with a real settings file in its place the page gets \"fr\""
-kill -0 "$APP_PID" || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 e2e_stop

@@ -1,7 +1,7 @@
 # Shared harness of the end-to-end tests: the real program in its own Xvfb
 # screen, with its own data, cache, config and temporary folders.
 # Source it, then call e2e_setup. Needs VANTORELL_BIN (and VANTORELL_PROBE_BIN,
-# VANTORELL_LANGUAGE_PROBE_BIN, E2E_CLOSE_WINDOW, E2E_MAP_LATENCY) from ctest.
+# VANTORELL_LANGUAGE_PROBE_BIN, E2E_CLOSE_WINDOW, E2E_MAP_LATENCY, E2E_MAP_EVENTS) from ctest.
 set -euo pipefail
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -29,7 +29,7 @@ fail() {
 ok() { echo "ok - $*"; }
 
 e2e_cleanup() {
-  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+  if [ -n "$APP_PID" ] && e2e_own "$APP_PID"; then
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
   fi
@@ -40,27 +40,55 @@ e2e_cleanup() {
   for g in "${E2E_GROUPS[@]}"; do
     e2e_end_group "$g" || echo "# processes of group $g did not end: $(e2e_group_pids "$g")" >&2
   done
-  if [ -n "$E2E_X_PID" ]; then
+  if [ -n "$E2E_X_PID" ] && e2e_own "$E2E_X_PID"; then
     kill "$E2E_X_PID" 2>/dev/null || true
     wait "$E2E_X_PID" 2>/dev/null || true
   fi
   if [ -n "$E2E_X_GROUP" ]; then
     e2e_end_group "$E2E_X_GROUP" || echo "# processes of the compositor did not end: $(e2e_group_pids "$E2E_X_GROUP")" >&2
   fi
-  if [ -n "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
+  if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ] && [ -z "${E2E_KEEP:-}" ]; then
     rm -rf "$E2E_WORK" || echo "# could not remove $E2E_WORK" >&2
   fi
   return 0
 }
 
-# The live processes of process group $1 (zombies excluded: they write nothing).
+# Process numbers wrap within minutes on a busy machine, so a number this
+# case once used (a group whose processes have all ended, a program reaped
+# long ago) may name another case's process by now. A process is this
+# case's own when this case's shell is its parent, or when it carries the
+# case's mark, which every process started from the case inherits.
+# e2e_own PID [PPID] : true when the live process PID is this case's own.
+e2e_own() {
+  local ppid=${2:-} stat entry
+  if [ -z "$ppid" ]; then
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+    read -r _ ppid _ <<<"${stat##*) }"
+  fi
+  [ "$ppid" = "$E2E_SHELL" ] && return 0
+  { while IFS= read -r -d '' entry; do
+      [ "$entry" = "E2E_CASE=$E2E_WORK" ] && return 0
+    done <"/proc/$1/environ"; } 2>/dev/null
+  return 1
+}
+
+# e2e_running PID : the process is this case's own and has not ended.
+e2e_running() {
+  local stat state ppid
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  read -r state ppid _ <<<"${stat##*) }"
+  [ "$state" != Z ] && e2e_own "$1" "$ppid"
+}
+
+# This case's live processes of process group $1 (zombies excluded: they
+# write nothing).
 e2e_group_pids() {
   local group=$1 p stat rest state ppid pgrp
   for p in /proc/[0-9]*; do
     { read -r stat <"$p/stat"; } 2>/dev/null || continue
     rest="${stat##*) }"  # what follows the command name, which may hold blanks
     read -r state ppid pgrp _ <<<"$rest"
-    [ "$pgrp" = "$group" ] && [ "$state" != Z ] && printf '%s ' "${p#/proc/}"
+    [ "$pgrp" = "$group" ] && [ "$state" != Z ] && e2e_own "${p#/proc/}" "$ppid" && printf '%s ' "${p#/proc/}"
   done
   return 0
 }
@@ -75,17 +103,29 @@ e2e_wait_group() {
   return 1
 }
 
+# e2e_signal_group SIGNAL GROUP : sends the signal to each of this case's
+# processes in the group; never to the group's number as a whole, which may
+# be another case's group by now.
+e2e_signal_group() {
+  local p
+  for p in $(e2e_group_pids "$2"); do
+    kill "-$1" "$p" 2>/dev/null || true
+  done
+}
+
 # Ends every process of a group started by e2e_start and waits for them.
 e2e_end_group() {
-  kill -TERM -- "-$1" 2>/dev/null || true
+  e2e_signal_group TERM "$1"
   e2e_wait_group "$1" 10 && return 0
-  kill -KILL -- "-$1" 2>/dev/null || true
+  e2e_signal_group KILL "$1"
   e2e_wait_group "$1" 5
 }
 
 # A fresh work folder that every per-user folder points into.
 e2e_work_folders() {
   E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/vantorell-e2e.XXXXXX")"
+  E2E_SHELL=$BASHPID
+  export E2E_CASE="$E2E_WORK"
   trap e2e_cleanup EXIT
   mkdir -p "$E2E_WORK"/{data,cache,config,tmp,home,runtime}
   chmod 700 "$E2E_WORK/runtime"
@@ -109,7 +149,10 @@ e2e_await_display() {
 # Starts a private X screen and points every per-user folder into a fresh work folder.
 e2e_setup() {
   e2e_work_folders
-  Xvfb -displayfd 9 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -noreset: a server whose last client leaves resets, and drops the
+  # connections it accepted meanwhile; a program started as the one before
+  # ended would find the display refusing it. A session's server lasts.
+  Xvfb -displayfd 9 -noreset -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_X_PID=$!
   e2e_await_display Xvfb
 }
@@ -162,7 +205,7 @@ e2e_setup_weston() {
   for i in $(seq 100); do
     display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_WORK/weston.log")"
     [ -n "$display" ] && break
-    kill -0 "$E2E_X_PID" 2>/dev/null || break
+    e2e_running "$E2E_X_PID" || break
     sleep 0.1
   done
   [ -n "$display" ] || { cat "$E2E_WORK/weston.log" >&2; fail "weston did not start"; }
@@ -229,6 +272,15 @@ e2e_start() {
   E2E_GROUPS+=("$APP_PID")
 }
 
+# e2e_helper PROGRAM ARGS... : a program the case needs beside ours, in a
+# group of its own that the clean-up ends; sets E2E_HELPER to its group.
+# Its output goes to $E2E_WORK/helpers.log.
+e2e_helper() {
+  setsid "$@" >>"$E2E_WORK/helpers.log" 2>&1 &
+  E2E_HELPER=$!
+  E2E_GROUPS+=("$E2E_HELPER")
+}
+
 # Waits for the program to end; sets E2E_STATUS to its exit status ("running"
 # when it did not end). Once it has ended, waits for its web view's helper
 # processes too (ending them after 10 s), so that the next start finds the
@@ -237,10 +289,10 @@ e2e_wait_exit() {
   local timeout=${1:-15} i group=$APP_PID
   E2E_STATUS=running
   for i in $(seq $((timeout * 10))); do
-    kill -0 "$APP_PID" 2>/dev/null || break
+    e2e_running "$APP_PID" || break
     sleep 0.1
   done
-  kill -0 "$APP_PID" 2>/dev/null && return 0
+  e2e_running "$APP_PID" && return 0
   E2E_STATUS=0
   wait "$APP_PID" || E2E_STATUS=$?
   APP_PID=""
@@ -251,7 +303,7 @@ e2e_wait_exit() {
 # its web view's helper processes, like e2e_wait_exit.
 e2e_stop() {
   [ -n "$APP_PID" ] || return 0
-  kill "$APP_PID" 2>/dev/null || true
+  e2e_own "$APP_PID" && kill "$APP_PID" 2>/dev/null
   e2e_wait_exit 15
 }
 

@@ -101,5 +101,5 @@ dummy1 --mode 1600x900_60.00 --pos 1920x0
 stays "$B" IsUnMapped "hidden, the monitor back"
 e2e_write_trigger "$E2E_TRIGGER" show
 covers "$B" "\"show\" after all that"
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 e2e_stop

@@ -50,7 +50,7 @@ xrandr --output DUMMY1 --off || fail "xrandr could not switch DUMMY1 off"
 e2e_until 10 test "$(xrandr --listmonitors | head -1)" = "Monitors: 1" || fail "DUMMY1 is still listed"
 show_on '"1920:0:1600:900"' "$A" "the id of a monitor that was switched off"
 show_on '"name:DUMMY1"' "$A" "the name of a monitor that was switched off"
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 ok "the program keeps running after a monitor went away"
 e2e_stop
 

@@ -7,7 +7,7 @@ e2e_start "$VANTORELL_BIN"
 e2e_until 30 e2e_window_exists || fail "the window was never created"
 win="$(e2e_window)"
 sleep 3
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 state="$(e2e_map_state "$win")"
 [ "$state" = "IsUnMapped" ] || fail "the window is $state"
 ok "the window stays unmapped while the program runs"

@@ -18,7 +18,6 @@ locate() {
 centre() { local b=($(spot "$1")); echo "$((b[0] + b[2] / 2)) $((b[1] + b[3] / 2))"; }
 # around NAME : the spot's box grown by 6 px on every side, where a ring would show.
 around() { local b=($(spot "$1")); echo "$((b[0] - 6)) $((b[1] - 6)) $((b[2] + 12)) $((b[3] + 12))"; }
-still() { e2e_shot "$E2E_WORK/a.rgb" && sleep 0.3 && e2e_shot "$E2E_WORK/b.rgb" && [ "$(e2e_differ a b $*)" = 0 ]; }
 
 # no_ring_after_space NAME : with the focus on that control and all around it
 # still, the panic key changes no pixel around it (but for a shade or two: the
@@ -26,7 +25,7 @@ still() { e2e_shot "$E2E_WORK/a.rgb" && sleep 0.3 && e2e_shot "$E2E_WORK/b.rgb" 
 no_ring_after_space() {
   local box changed
   box="$(around "$1")"
-  e2e_until 10 still $box || fail "the region around the $1 never stood still"
+  e2e_until 10 browser_still $box || fail "the region around the $1 never stood still"
   xdotool key space
   sleep 0.6
   e2e_shot "$E2E_WORK/space.rgb"
@@ -110,8 +109,7 @@ press $(centre minimize)
 # Down means most of its title bar has gone from there (the button's hover
 # tint alone is not enough) and the place stands still: on a loaded machine
 # the page may take the press later than one still look.
-down() { still "$dx" "$dy" "$dw" 36 && [ "$(e2e_differ b up "$dx" "$dy" "$dw" 36)" -gt $((dw * 36 / 4)) ]; }
-e2e_until 10 down || fail "the Document window did not go down, or its place never stood still"
+e2e_until 10 browser_settled up "$dx" "$dy" "$dw" 36 || fail "the Document window did not go down, or its place never stood still"
 xdotool key Return
 sleep 0.8
 e2e_shot "$E2E_WORK/enter.rgb"

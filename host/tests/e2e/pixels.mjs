@@ -16,6 +16,9 @@
 //   node pixels.mjs FILE WIDTH HEIGHT greener MIN X Y W H -> number of pixels of that box whose
 //                                                     green exceeds their blue by at least MIN
 //                                                     (yellow, orange, green; never a grey)
+//   node pixels.mjs FILE WIDTH HEIGHT redder MIN X Y W H -> "X Y WIDTH HEIGHT" around every pixel of
+//                                                     that box whose red exceeds its green and its
+//                                                     blue by at least MIN (a red tint), or "none"
 //   node pixels.mjs FILE WIDTH HEIGHT light MIN    -> number of pixels whose every channel is at
 //                                                     least MIN (a light grey or white)
 import { readFileSync } from "node:fs";
@@ -36,13 +39,16 @@ if (what === "at") {
   const seen = new Set();
   for (let i = 0; i < data.length; i += 3) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
   console.log(seen.size);
-} else if (what === "box") {
-  const [r, g, b, x0 = 0, y0 = 0, bw = width, bh = height] = rest.map(Number);
+} else if (what === "box" || what === "redder") {
+  const redder = what === "redder";
+  const [r, g, b, x0 = 0, y0 = 0, bw = width, bh = height] = redder ? [0, 0, 0, ...rest.slice(1).map(Number)] : rest.map(Number);
+  const min = Number(rest[0]);
+  const wanted = (i) => (redder ? data[i] - Math.max(data[i + 1], data[i + 2]) >= min : data[i] === r && data[i + 1] === g && data[i + 2] === b);
   let left = width, top = height, right = -1, bottom = -1;
   for (let y = y0; y < y0 + bh; y += 1) {
     for (let x = x0; x < x0 + bw; x += 1) {
       const i = (y * width + x) * 3;
-      if (data[i] !== r || data[i + 1] !== g || data[i + 2] !== b) continue;
+      if (!wanted(i)) continue;
       left = Math.min(left, x);
       right = Math.max(right, x);
       top = Math.min(top, y);

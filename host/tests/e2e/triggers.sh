@@ -32,5 +32,5 @@ e2e_until 5 test ! -e "$trigger" || fail "a file that is no command was not dele
 sleep 0.5
 [ "$(e2e_map_state "$win")" = "IsUnMapped" ] || fail "\"show now\" showed the window"
 ok "other words are deleted without effect"
-kill -0 "$APP_PID" || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 e2e_stop

@@ -25,5 +25,5 @@ ok "the view covers exactly 100,100 400 x 300"
 
 e2e_until 20 e2e_pixel_is 800 250 "$green" 0 || fail "the framed remote page reached the host"
 ok "the same page framed inside the main page gets nothing either"
-kill -0 "$APP_PID" || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 e2e_stop

@@ -92,7 +92,7 @@ child="$(comm -13 <(echo "$before") <(web_processes | sort))"
 kill -KILL "$child"
 e2e_until 10 eval '! grep -qw "$child" <<<"$(e2e_group_pids "$APP_PID")"' || fail "the view's web process $child did not end"
 browser_shows none || fail "the dead view's page still shows at $(browser_region)"
-kill -0 "$APP_PID" || fail "the program ended with its child view's web process"
+e2e_running "$APP_PID" || fail "the program ended with its child view's web process"
 ok "killing the view's web process leaves the program running"
 
 # On a fake tab the dead view must not stand over the page: the wheel scrolls it.
@@ -141,6 +141,6 @@ panel_says_failure() {
 e2e_until 10 panel_says_failure ||
   fail "no native panel with the failure title ($title_width px) and the crash message ($message_width px) at the foot of the content area (lines: $(tr '\n' ';' <<<"$panel_lines"))"
 [ "$(browser_region)" = none ] || fail "the dead view shows again at $(browser_region)"
-kill -0 "$APP_PID" || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 ok "the browser shows that it could not render the page, with the view's failure"
 e2e_stop

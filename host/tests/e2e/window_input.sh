@@ -28,8 +28,8 @@ e2e_until 40 e2e_rendered || fail "the page did not render"
 
 # The web view's menu would open below and to the right of the pointer.
 xdotool mousemove --sync 60 50
-sleep 0.5
-e2e_shot "$E2E_WORK/before-menu.rgb"
+e2e_until 10 browser_still 60 50 240 160 || fail "the desktop below the pointer never stood still"
+cp "$E2E_WORK/b.rgb" "$E2E_WORK/before-menu.rgb"
 xdotool click 3
 sleep 1
 e2e_shot "$E2E_WORK/after-menu.rgb"
@@ -94,5 +94,5 @@ press 100 40
 xdotool key space
 e2e_until 10 eval '[ "$(browser_region $panic)" != none ]' || fail "after the drops Space did not turn panic on"
 ok "after the drops Space still turns panic on"
-kill -0 "$APP_PID" || fail "the program ended"
+e2e_running "$APP_PID" || fail "the program ended"
 e2e_stop

@@ -11,19 +11,18 @@ red="255 0 0"
 A="0 0 1920 1080"
 B="1920 0 1600 900"
 
-# helper PROGRAM ARGS... : a program the test needs beside ours, ended with the test.
-helper() {
-  setsid "$@" >>"$E2E_WORK/helpers.log" 2>&1 &
-  E2E_GROUPS+=("$!")
-}
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 strut_reserved() { xprop -root _NET_WORKAREA | grep -q "= 0, 40, $E2E_WIDTH, $((E2E_HEIGHT - 40))"; }
 
-helper openbox
-e2e_until 10 wm_running || fail "openbox did not start"
-helper "$E2E_DOCK"
-e2e_until 10 strut_reserved || fail "the panel's strut is not reserved: $(xprop -root _NET_WORKAREA)"
+# The panel stands before openbox starts, which takes it over with the
+# windows it finds: openbox names itself on the root window before it has
+# finished starting, and a map asked for in between was never carried out.
+e2e_helper "$E2E_DOCK"
 e2e_until 10 e2e_pixel_is 10 10 "$red" 0 || fail "the panel is not drawn"
+e2e_helper openbox
+e2e_until 10 wm_running || fail "openbox did not start"
+e2e_until 10 strut_reserved || fail "the panel's strut is not reserved: $(xprop -root _NET_WORKAREA)"
+e2e_pixel_is 10 10 "$red" 0 || fail "openbox hid the panel"
 ok "openbox keeps the top 40 px for the panel"
 
 # covers GEOMETRY WHAT : the window lies over exactly that monitor and no

@@ -118,6 +118,17 @@ describe("useNativeBrowser inside the host", () => {
     await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 30, y: 95, width: 700, height: 450 }));
   });
 
+  it("measures again when the frame's animation period ends, also when its transition was cut off without an event", async () => {
+    const h = setup({ animatedWindowId: "browser" });
+    h.report({ tabs: [web("web-1", "https://example.test/")], activeTabId: "web-1" });
+    const element = hostElement({ left: 815, top: 809, width: 35, height: 1 }); // still at the taskbar button
+    h.attach(element);
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 815, y: 809, width: 35, height: 1 }));
+    element.getBoundingClientRect = () => ({ left: 20, top: 90, width: 800, height: 500 }) as DOMRect;
+    h.rerender({ ...h.base, animatedWindowId: null });
+    await waitFor(() => expect(host!.views.get("browser-tab-web-1")).toMatchObject({ x: 20, y: 90, width: 800, height: 500 }));
+  });
+
   it("parks without closing on a fake tab, shows the view again when its tab comes back, and closes it when its tab goes", async () => {
     const h = setup();
     const tabs = [...fakeTabs, web("web-1", "https://example.test/")];

@@ -32,6 +32,8 @@ export interface NativeBrowserOptions {
   layouts: readonly WindowLayout[];
   frontmostWindowId: WindowId | null;
   interactingWindowId: WindowId | null;
+  /** The window whose frame flies to or from its launcher (useMinimizeAnimation). */
+  animatedWindowId?: WindowId | null;
 }
 
 export interface NativeBrowser {
@@ -101,6 +103,7 @@ export function useNativeBrowser({
   layouts,
   frontmostWindowId,
   interactingWindowId,
+  animatedWindowId = null,
 }: NativeBrowserOptions): NativeBrowser {
   const [browserState, setBrowserStateValue] = useState<BrowserState>(() => ({
     tabs: createInitialTabs(),
@@ -135,7 +138,11 @@ export function useNativeBrowser({
   // The frame animates when it is minimised, restored or maximised: a pass made
   // at the start of the animation measured the host element mid-way, so the
   // end of each frame transition measures again. The window manager may drop
-  // the transition just before it ends, which cancels it instead.
+  // the transition just before it ends, which cancels it instead. On a busy
+  // page the transition starts late and the end of the animation period cuts
+  // it off, with no event: the frame then jumps to its place, so the end of
+  // the period measures again too.
+  const browserAnimated = animatedWindowId === "browser";
   const [frameSettles, setFrameSettles] = useState(0);
   useEffect(() => {
     const frame = inHost ? browserNativeHost?.closest("section") : null;
@@ -292,7 +299,7 @@ export function useNativeBrowser({
     return () => {
       pass.cancelled = true;
     };
-  }, [browserNativeHost, browserState, browserLayout, frameSettles, frontmostWindowId, hasFreshBrowserSnapshot, layouts, selectedBrowserTab, shouldUseLiveBrowser]);
+  }, [browserAnimated, browserNativeHost, browserState, browserLayout, frameSettles, frontmostWindowId, hasFreshBrowserSnapshot, layouts, selectedBrowserTab, shouldUseLiveBrowser]);
 
   // Teardown: every view goes with the desktop.
   useEffect(() => {

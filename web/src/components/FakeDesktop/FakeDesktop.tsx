@@ -179,6 +179,7 @@ export function FakeDesktop({ simulation, cursorHidden, config, settingsOpen, on
     layouts,
     frontmostWindowId,
     interactingWindowId,
+    animatedWindowId,
   });
 
   const mac = config.operatingSystem === "macos";
