@@ -19,8 +19,7 @@ e2e_program_files
 printf '{"Language":"en"}' >"$E2E_SETTINGS"
 
 if [ "$desktop" = openbox ]; then
-  setsid openbox >>"$E2E_WORK/helpers.log" 2>&1 &
-  E2E_GROUPS+=("$!")
+  e2e_helper openbox
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   e2e_until 10 wm_running || fail "openbox did not start"
 fi
@@ -28,8 +27,6 @@ fi
 web_process() { pgrep -g "$APP_PID" -x WebKitWebProces | head -1; }
 said() { grep -c "$1" "$E2E_WORK/app.log" || true; }
 said_times() { [ "$(said "$1")" -ge "$2" ]; }
-ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
-drawn_or_ended() { ended || e2e_rendered; }
 restarted="the page's web process crashed; loading the page again"
 echo "# killed: the pid; the ms until it appeared, painted, was killed; the ms it had run; the ms until the desktop was drawn again"
 
