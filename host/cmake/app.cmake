@@ -148,8 +148,6 @@ if(VANTORELL_XVFB)
   set_tests_properties(e2e.webviews_page e2e.page_input PROPERTIES TIMEOUT 600)
   # Waits up to three minutes for a message with reactions.
   set_tests_properties(e2e.chat_emoji PROPERTIES TIMEOUT 400)
-  # Drops, a right-click and a framed page sending the top frame away, in
-  # two starts with the page laid out in Chromium before each.
   # The page's web process ending, the launch until the first paint, and a
   # storage folder that cannot be used.
   foreach(case page_process launch_flash storage_folder)
