@@ -158,6 +158,11 @@ struct Shell : std::enable_shared_from_this<Shell> {
   int exit_status = 0;    // what run() answers when the loop ends
 };
 
+void disarm_start_watch(Shell& shell) {
+  if (shell.start_watch != 0) g_source_remove(shell.start_watch);
+  shell.start_watch = 0;
+}
+
 const ManagedState& GtkAppHandle::managed() const { return shell_->builder.managed; }
 
 std::shared_ptr<Window> GtkAppHandle::get_window(const std::string& label) {
@@ -446,10 +451,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
   bool from_top_frame = text.compare(0, prefix.size(), prefix) == 0;
   if (from_top_frame) text.erase(0, prefix.size());
   // The page's script has reached us: it started.
-  if (from_top_frame && shell->start_watch != 0) {
-    g_source_remove(shell->start_watch);
-    shell->start_watch = 0;
-  }
+  if (from_top_frame) disarm_start_watch(*shell);
   Caller caller;
   caller.window_label = "main";
   caller.main_frame = from_top_frame;
@@ -604,8 +606,7 @@ gboolean on_page_start_overdue(gpointer data) {
 // make its first call in.
 void load_page(Shell& shell) {
   if (!shell.view) return;
-  if (shell.start_watch != 0) g_source_remove(shell.start_watch);
-  shell.start_watch = 0;
+  disarm_start_watch(shell);
   const auto bound = shell.builder.page_start_bound.count();
   if (bound > 0) shell.start_watch = g_timeout_add(static_cast<guint>(bound), on_page_start_overdue, &shell);
   webkit_web_view_load_uri(shell.view, shell.page_url.c_str());
@@ -640,8 +641,7 @@ void replace_main_view(Shell& shell) {
 // ends. On the loop thread, outside the view's own signals.
 void end_page(Shell& shell, PageEnd why) {
   if (!shell.builder.page_end || !shell.window_alive.load() || !shell.window) return;
-  if (shell.start_watch != 0) g_source_remove(shell.start_watch);
-  shell.start_watch = 0;
+  disarm_start_watch(shell);
   PageEndAnswer answer = shell.builder.page_end(shell.app, why);
   if (!answer.reload) {
     shell.exit_status = answer.exit_status;
