@@ -33,8 +33,24 @@ no_ring_after_space() {
   xdotool key space
   [ "$changed" = 0 ] || fail "Space drew a ring around the $1 ($changed pixels changed in $box)"
 }
-# press_away NAME : presses the control and lets go over the wallpaper: it takes the focus and does nothing.
-press_away() { xdotool mousemove --sync $(centre "$1") mousedown 1 mousemove --sync 10 500 mouseup 1; }
+# press_away NAME : presses the control and lets go over the wallpaper: it takes
+# the focus and does nothing. Each step waits until the page has taken it: the
+# control shows its hover look under the held press, and once the pointer has
+# gone it looks as it did before (a loaded page may draw the hover's end late).
+press_away() {
+  local box
+  box="$(around "$1")"
+  e2e_until 10 browser_still $box || fail "the region around the $1 never stood still"
+  cp "$E2E_WORK/b.rgb" "$E2E_WORK/rest.rgb"
+  xdotool mousemove --sync $(centre "$1") mousedown 1
+  e2e_until 10 looks_apart $box || fail "the $1 showed no hover look under the press"
+  xdotool mousemove --sync 10 500 mouseup 1
+  e2e_until 10 looks_at_rest $box || fail "the $1 did not come back to its look before the press"
+}
+# looks_apart BOX / looks_at_rest BOX : the box stands still, and differs from
+# (or matches) the picture taken before the press, but for a shade or two.
+looks_apart() { browser_still "$@" && [ "$(e2e_differ b rest "$@" 12)" -gt 0 ]; }
+looks_at_rest() { browser_still "$@" && [ "$(e2e_differ b rest "$@" 12)" = 0 ]; }
 # no_rings_after_presses NAME... : gives the window the keyboard, then checks each control in turn.
 no_rings_after_presses() {
   local name
