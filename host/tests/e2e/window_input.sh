@@ -28,12 +28,20 @@ e2e_until 40 e2e_rendered || fail "the page did not render"
 
 # The web view's menu would open below and to the right of the pointer.
 xdotool mousemove --sync 60 50
-e2e_until 10 browser_still 60 50 240 160 || fail "the desktop below the pointer never stood still"
-cp "$E2E_WORK/b.rgb" "$E2E_WORK/before-menu.rgb"
+# At rest: still, and the same a second later, so that a page slowed by the
+# machine's load has drawn all it was going to before the click.
+menu_box="60 50 240 160"
+at_rest() {
+  browser_still $menu_box && cp "$E2E_WORK/b.rgb" "$E2E_WORK/before-menu.rgb" && sleep 1 &&
+    e2e_shot "$E2E_WORK/later.rgb" && [ "$(e2e_differ later before-menu $menu_box)" = 0 ]
+}
+e2e_until 20 at_rest || fail "the desktop below the pointer never stood still"
 xdotool click 3
+# A menu opened late still shows once the box stands still again.
 sleep 1
-e2e_shot "$E2E_WORK/after-menu.rgb"
-changed="$(e2e_differ after-menu before-menu 60 50 240 160)"
+e2e_until 10 browser_still $menu_box || fail "the desktop below the pointer never stood still after the right-click"
+cp "$E2E_WORK/b.rgb" "$E2E_WORK/after-menu.rgb"
+changed="$(e2e_differ after-menu before-menu $menu_box)"
 [ "$changed" = 0 ] || { xdotool key Escape; fail "a right-click on the desktop changed $changed pixels below the pointer"; }
 ok "a right-click on the desktop opens no menu"
 
