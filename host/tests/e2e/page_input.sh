@@ -26,10 +26,12 @@ no_ring_after_space() {
   local box changed
   box="$(around "$1")"
   e2e_until 10 browser_still $box || fail "the region around the $1 never stood still"
+  cp "$E2E_WORK/b.rgb" "$E2E_WORK/before-space.rgb"
   xdotool key space
+  # A ring drawn late by a loaded page still shows once the region stands still.
   sleep 0.6
-  e2e_shot "$E2E_WORK/space.rgb"
-  changed="$(e2e_differ space b $box 12)"
+  e2e_until 10 browser_still $box || fail "the region around the $1 never stood still after Space"
+  changed="$(e2e_differ b before-space $box 12)"
   xdotool key space
   [ "$changed" = 0 ] || fail "Space drew a ring around the $1 ($changed pixels changed in $box)"
 }
