@@ -136,7 +136,7 @@ target_link_libraries(e2e_page_kill PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary storage close webviews_page page_input chat_emoji)
+  foreach(case fullscreen ordinary late_show storage close webviews_page page_input chat_emoji)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES

@@ -181,3 +181,69 @@ describe("useWindowManager", () => {
     expect(document.body.style.getPropertyValue("user-select")).toBe("");
   });
 });
+
+describe("first frames built while the document is hidden", () => {
+  let visibility: DocumentVisibilityState = "visible";
+  beforeEach(() => {
+    visibility = "visible";
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => visibility });
+  });
+  afterEach(() => {
+    delete (document as { visibilityState?: unknown }).visibilityState;
+  });
+  const show = () => act(() => {
+    visibility = "visible";
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  const resize = (width: number, height: number) => act(() => {
+    setViewport(width, height);
+    window.dispatchEvent(new Event("resize"));
+  });
+  // The office browser's first place follows the viewport's width: 260 at 800 px, 448 at 1600 px.
+  const browserX = (result: { current: ReturnType<typeof useWindowManager> }) => layout(result, "dashboard").position.x;
+
+  it.each([
+    ["the window is shown at its new size", () => { resize(1600, 980); show(); }],
+    ["the size arrives after the window is shown", () => { show(); resize(1600, 980); }],
+  ])("are built again for the viewport first seen when %s", (_, reveal) => {
+    visibility = "hidden";
+    setViewport(800, 600);
+    const { result } = setup({ operatingSystem: "macos", profile: "office" });
+    expect(browserX(result)).toBe(260);
+    reveal();
+    expect(browserX(result)).toBe(448);
+  });
+
+  it.each([
+    ["they were built while visible", "visible", () => {}],
+    ["a key was pressed once they were seen", "hidden", () => { show(); act(() => { window.dispatchEvent(new KeyboardEvent("keydown", { key: "a" })); }); }],
+    ["a press came once they were seen", "hidden", () => { show(); act(() => { window.dispatchEvent(new Event("pointerdown")); }); }],
+  ] as const)("stay as they are on a resize when %s", (_, atMount, before) => {
+    visibility = atMount;
+    setViewport(800, 600);
+    const { result } = setup({ operatingSystem: "macos", profile: "office" });
+    before();
+    resize(1600, 980);
+    expect(browserX(result)).toBe(260);
+  });
+
+  it("keep what was moved once seen and touched, on a later hide and show at another size", () => {
+    visibility = "hidden";
+    setViewport(800, 600);
+    const { result } = setup({ operatingSystem: "macos", profile: "office" });
+    resize(1280, 720);
+    show();
+    act(() => { window.dispatchEvent(new Event("pointerdown")); });
+    act(() => result.current.startDrag("dashboard", 100, 100));
+    act(() => result.current.handlePointerMove({ clientX: 130, clientY: 100 }));
+    act(() => result.current.handlePointerUp());
+    const moved = browserX(result);
+    act(() => {
+      visibility = "hidden";
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    resize(1600, 980);
+    show();
+    expect(browserX(result)).toBe(moved);
+  });
+});

@@ -13,6 +13,7 @@ import {
 import { useMinimizeAnimation } from "./useMinimizeAnimation";
 import { usePointerActions } from "./usePointerActions";
 import { useStacking } from "./useStacking";
+import { useUnseenLayouts } from "./useUnseenLayouts";
 
 export interface WindowManagerOptions {
   operatingSystem: string;
@@ -32,13 +33,19 @@ export function useWindowManager({ operatingSystem, profile }: WindowManagerOpti
   const pointer = usePointerActions({ layoutsRef, setLayouts, bringToFront });
   const { resetPointerAction } = pointer;
 
-  // A new profile starts over from its own first frames; a new look keeps everything.
-  useEffect(() => {
+  const startOver = useCallback(() => {
     resetPointerAction();
     clearAnimated();
     setLayouts(createInitialLayouts(profile));
     setZOrder(initialZOrder(profile));
   }, [profile, resetPointerAction, clearAnimated, setZOrder]);
+  const builtFirstFrames = useUnseenLayouts(startOver);
+
+  // A new profile starts over from its own first frames; a new look keeps everything.
+  useEffect(() => {
+    startOver();
+    builtFirstFrames();
+  }, [startOver, builtFirstFrames]);
 
   const updateLayout = useCallback((id: WindowId, change: (layout: WindowLayout) => WindowLayout) => {
     setLayouts((current) => {
