@@ -303,7 +303,8 @@ e2e_wait_exit() {
 # its web view's helper processes, like e2e_wait_exit.
 e2e_stop() {
   [ -n "$APP_PID" ] || return 0
-  e2e_own "$APP_PID" && kill "$APP_PID" 2>/dev/null
+  # It may end between the two: a failed kill must not end the case.
+  { e2e_own "$APP_PID" && kill "$APP_PID" 2>/dev/null; } || true
   e2e_wait_exit 15
 }
 
