@@ -86,6 +86,7 @@ add_executable(vantorell_app_tests
   tests/gtk_loop_test.cpp
   tests/software_gl_test.cpp
   tests/page_restarts_test.cpp
+  tests/answer_watch_test.cpp
 )
 target_link_libraries(vantorell_app_tests PRIVATE vantorell_app vantorell_assets vantorell_fake_shell
                       vantorell_gtk_loop vantorell_software_gl GTest::gtest_main)
@@ -103,9 +104,22 @@ add_library(vantorell_software_gl STATIC src/shell/gtk/software_gl.cpp)
 target_include_directories(vantorell_software_gl PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(vantorell_software_gl PUBLIC PkgConfig::GLIB)
 
+# The engine's web processes of the page: plain child processes, tested
+# against a stand-in program of the engine's name.
+add_library(vantorell_web_processes STATIC src/shell/gtk/web_processes.cpp)
+target_link_libraries(vantorell_web_processes PUBLIC vantorell_core)
+add_executable(fake_web_process tests/fake_web_process.cpp)
+set_target_properties(fake_web_process PROPERTIES OUTPUT_NAME WebKitWebProcess
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fake-engine)
+add_executable(vantorell_web_processes_tests tests/web_processes_test.cpp)
+target_link_libraries(vantorell_web_processes_tests PRIVATE vantorell_web_processes GTest::gtest_main)
+target_compile_definitions(vantorell_web_processes_tests PRIVATE FAKE_WEB_PROCESS="$<TARGET_FILE:fake_web_process>")
+add_dependencies(vantorell_web_processes_tests fake_web_process)
+gtest_discover_tests(vantorell_web_processes_tests DISCOVERY_TIMEOUT 30)
+
 add_library(vantorell_shell_gtk STATIC src/shell/gtk/gtk_shell.cpp src/shell/gtk/child_views.cpp)
 target_link_libraries(vantorell_shell_gtk PUBLIC vantorell_app vantorell_gtk_loop vantorell_software_gl
-                      PkgConfig::GTK PkgConfig::WEBKIT)
+                      vantorell_web_processes PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_library(vantorell_startup STATIC src/lib.cpp)
 # vantorell_commands (the dispatcher) is defined by host/CMakeLists.txt after this file.
@@ -159,7 +173,7 @@ if(VANTORELL_XVFB)
   # The page's web process ended at each moment of the page's start, in its
   # first load and in a load again, or stopped; bare and under a window manager.
   find_program(VANTORELL_OPENBOX openbox)
-  foreach(load first_early first_late again_early again_late stall)
+  foreach(load first_early first_late again_early again_late stall_early stall_late)
     string(REPLACE "_" ";" args ${load})
     foreach(desktop bare openbox)
       if(desktop STREQUAL "openbox" AND NOT VANTORELL_OPENBOX)
@@ -175,8 +189,17 @@ if(VANTORELL_XVFB)
       set_tests_properties(${name} PROPERTIES
         LABELS e2e TIMEOUT 900
         ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;E2E_PAGE_KILL=$<TARGET_FILE:e2e_page_kill>")
+      # Each stopped moment waits out a 15 s bound.
+      if(load MATCHES "^stall")
+        set_tests_properties(${name} PROPERTIES TIMEOUT 1500)
+      endif()
     endforeach()
   endforeach()
+  # The keyboard after the page is loaded again while another program has it.
+  add_test(NAME e2e.page_focus COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/page_focus.sh)
+  set_tests_properties(e2e.page_focus PROPERTIES
+    LABELS e2e TIMEOUT 300
+    ENVIRONMENT "VANTORELL_BIN=$<TARGET_FILE:vantorell>;E2E_PAGE_KILL=$<TARGET_FILE:e2e_page_kill>;E2E_DRAG_SOURCE=$<TARGET_FILE:e2e_drag_source>")
   add_test(NAME e2e.window_input COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/window_input.sh)
   set_tests_properties(e2e.window_input PROPERTIES
     LABELS e2e TIMEOUT 600

@@ -144,7 +144,7 @@ void run(int argc, char** argv) {
       [restarts = std::make_shared<runtime::PageRestarts>()](shell::AppHandle app, shell::PageEnd why) {
         return runtime::on_page_end(*app, why, *restarts, say);
       },
-      runtime::kPageStartBound);
+      runtime::kPageStartBound, runtime::kPageAnswerBound);
   // A monitor switched off under the window must not leave it over nothing.
   builder.on_covered_monitor_change([](shell::AppHandle app, const shell::CoveredMonitorChange& change) {
     (void)commands::follow_covered_monitor(*app, change);

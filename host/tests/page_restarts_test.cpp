@@ -114,12 +114,13 @@ TEST(PageEnd, APageThatKeepsEndingEndsTheProgram) {
   EXPECT_EQ(h.said.size(), 3u);
 }
 
-TEST(PageEnd, APageThatDidNotStartCountsAsAnEnd) {
+TEST(PageEnd, APageThatDidNotStartOrStoppedAnsweringCountsAsAnEnd) {
   Harness h;
   EXPECT_TRUE(h.end(PageEnd::not_started).reload);
   EXPECT_EQ(h.said.back(), "the page did not start within 15 s; loading the page again");
   h.now += 20s;
-  EXPECT_TRUE(h.end(PageEnd::crashed).reload);
+  EXPECT_TRUE(h.end(PageEnd::unanswered).reload);
+  EXPECT_EQ(h.said.back(), "the page did not answer for 15 s; loading the page again");
   h.now += 20s;
   EXPECT_FALSE(h.end(PageEnd::not_started).reload);
   EXPECT_EQ(h.said.back(), "the page did not start within 15 s; it ended 3 times within a minute, giving up");

@@ -43,6 +43,8 @@ std::string describe(shell::PageEnd why) {
       return "the page's web process went over its memory limit";
     case shell::PageEnd::not_started:
       return "the page did not start within " + std::to_string(kPageStartBound.count()) + " s";
+    case shell::PageEnd::unanswered:
+      return "the page did not answer for " + std::to_string(kPageAnswerBound.count()) + " s";
     case shell::PageEnd::other:
       break;
   }

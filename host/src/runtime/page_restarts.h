@@ -60,8 +60,13 @@ inline constexpr int kPageKeepsEndingStatus = 101;
 // with software rendering took up to about 3 s to its first call.
 inline constexpr std::chrono::seconds kPageStartBound{15};
 
+// How long a started page may stay silent to the host's questions: as long
+// as a page may take to start, the longest a healthy page was seen to need.
+inline constexpr std::chrono::seconds kPageAnswerBound{15};
+
 // "the page's web process crashed", "… went over its memory limit", "… was
-// ended", "the page did not start within 15 s".
+// ended", "the page did not start within 15 s", "the page did not answer
+// for 15 s".
 std::string describe(shell::PageEnd why);
 
 // The shell's page-end handler: decides, holds a hidden window hidden, and

@@ -178,9 +178,10 @@ using CommandHandler = std::function<bool(CommandCall&)>;
 using SetupStep = std::function<Status(AppHandle)>;
 
 // Why the page of window "main" ended: its web process ended, as the engine
-// tells, or the page loaded did not reach the host within the start bound
-// (the shell then ends its web process itself).
-enum class PageEnd { crashed, memory_limit, other, not_started };
+// tells; the page loaded did not reach the host within the start bound; or
+// the started page left a question of the shell's unanswered for the answer
+// bound. In the last two the shell ends its web processes itself.
+enum class PageEnd { crashed, memory_limit, other, not_started, unanswered };
 
 // What the shell does about it: load the page again, or end the program.
 struct PageEndAnswer {
@@ -211,6 +212,9 @@ struct Builder {
   // How long a page loaded (or loaded again) in window "main" has to make its
   // first call before it counts as ended; none when zero.
   std::chrono::milliseconds page_start_bound{0};
+  // How long a started page may leave a question of the shell's (asked once
+  // a second) unanswered before it counts as ended; none when zero.
+  std::chrono::seconds page_answer_bound{0};
   // Where the page's web storage is kept; the shell's own choice when empty.
   std::string storage_folder;
   CoveredMonitorHook covered_monitor_changed;
@@ -219,9 +223,11 @@ struct Builder {
   Builder& manage(T value) { managed.manage(std::move(value)); return *this; }
   Builder& invoke_handler(CommandHandler h) { command_handler = std::move(h); return *this; }
   Builder& setup_step(SetupStep s) { setup = std::move(s); return *this; }
-  Builder& on_page_end(PageEndHandler h, std::chrono::milliseconds start_bound = {}) {
+  Builder& on_page_end(PageEndHandler h, std::chrono::milliseconds start_bound = {},
+                       std::chrono::seconds answer_bound = {}) {
     page_end = std::move(h);
     page_start_bound = start_bound;
+    page_answer_bound = answer_bound;
     return *this;
   }
   Builder& on_covered_monitor_change(CoveredMonitorHook h) {

@@ -1,21 +1,28 @@
 #include "shell/gtk/gtk_shell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
+#include <optional>
 #include <random>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "shell/answer_watch.h"
 #include "shell/bridge.h"
 #include "shell/child_webviews.h"
 #include "shell/events.h"
 #include "shell/gtk/child_views.h"
 #include "shell/gtk/loop.h"
 #include "shell/gtk/software_gl.h"
+#include "shell/gtk/web_processes.h"
 #include "shell/navigation.h"
 
 namespace vantorell::shell::gtk {
@@ -155,6 +162,14 @@ struct Shell : std::enable_shared_from_this<Shell> {
   AppHandle app;
   std::string page_url;  // window "main"'s page, at our own origin
   guint start_watch = 0;  // armed from each load of the page until its first call
+  // From the page's first call on, whether it still answers.
+  std::optional<AnswerWatch> answers;
+  guint answer_timer = 0;
+  GCancellable* questions = nullptr;  // cancelled when the watch stops
+  // The engine's processes of the page in `view`, and the id sockets taken
+  // from processes ended before they wrote their id: never closed.
+  std::vector<platform::ChildProcess> page_processes;
+  std::vector<int> kept_id_sockets;
   int exit_status = 0;    // what run() answers when the loop ends
 };
 
@@ -162,6 +177,19 @@ void disarm_start_watch(Shell& shell) {
   if (shell.start_watch != 0) g_source_remove(shell.start_watch);
   shell.start_watch = 0;
 }
+
+void stop_answer_watch(Shell& shell) {
+  if (shell.answer_timer != 0) g_source_remove(shell.answer_timer);
+  shell.answer_timer = 0;
+  if (shell.questions) {
+    g_cancellable_cancel(shell.questions);
+    g_object_unref(shell.questions);
+    shell.questions = nullptr;
+  }
+  shell.answers.reset();
+}
+
+void start_answer_watch(Shell& shell);
 
 const ManagedState& GtkAppHandle::managed() const { return shell_->builder.managed; }
 
@@ -450,8 +478,11 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
   const std::string prefix = shell->token + "\n";
   bool from_top_frame = text.compare(0, prefix.size(), prefix) == 0;
   if (from_top_frame) text.erase(0, prefix.size());
-  // The page's script has reached us: it started.
-  if (from_top_frame) disarm_start_watch(*shell);
+  // The page's script has reached us: it started, and from now on it answers.
+  if (from_top_frame) {
+    disarm_start_watch(*shell);
+    start_answer_watch(*shell);
+  }
   Caller caller;
   caller.window_label = "main";
   caller.main_frame = from_top_frame;
@@ -602,14 +633,78 @@ gboolean on_page_start_overdue(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// One question put to the page: its answer counts only while the watch that
+// asked it runs.
+struct Question {
+  Shell* shell;
+  GCancellable* asked_under;  // a reference is held
+  std::uint64_t id;
+};
+
+void on_answer(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<Question> q(static_cast<Question*>(data));
+  GError* error = nullptr;
+  if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error)) {
+    g_object_unref(value);
+  }
+  // Whatever the page's process replied, it replied; an end of the process
+  // is the engine's to tell.
+  const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+  if (error) g_error_free(error);
+  Shell& shell = *q->shell;
+  if (!cancelled && shell.answers && q->asked_under == shell.questions) shell.answers->answered(q->id);
+  g_object_unref(q->asked_under);
+}
+
+gboolean on_answer_tick(gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (!shell->view || !shell->answers) {
+    shell->answer_timer = 0;
+    return G_SOURCE_REMOVE;
+  }
+  switch (shell->answers->tick()) {
+    case AnswerWatch::Step::ask: {
+      auto* q = new Question{shell, G_CANCELLABLE(g_object_ref(shell->questions)), shell->answers->question()};
+      webkit_web_view_evaluate_javascript(shell->view, "0", -1, nullptr, nullptr, shell->questions, on_answer, q);
+      return G_SOURCE_CONTINUE;
+    }
+    case AnswerWatch::Step::wait:
+      return G_SOURCE_CONTINUE;
+    case AnswerWatch::Step::stopped:
+      break;
+  }
+  shell->answer_timer = 0;
+  end_page(*shell, PageEnd::unanswered);
+  return G_SOURCE_REMOVE;
+}
+
+constexpr guint kAnswerTickMs = 1000;
+
+void start_answer_watch(Shell& shell) {
+  const auto bound = shell.builder.page_answer_bound.count();
+  if (bound <= 0 || shell.answers) return;
+  shell.answers.emplace(static_cast<unsigned>(std::max<long long>(1, bound * 1000 / kAnswerTickMs)));
+  shell.questions = g_cancellable_new();
+  shell.answer_timer = g_timeout_add(kAnswerTickMs, on_answer_tick, &shell);
+}
+
 // Loads the page into window "main"'s view and gives it the start bound to
-// make its first call in.
+// make its first call in. The engine starts the view's web process here.
 void load_page(Shell& shell) {
   if (!shell.view) return;
   disarm_start_watch(shell);
+  stop_answer_watch(shell);
   const auto bound = shell.builder.page_start_bound.count();
   if (bound > 0) shell.start_watch = g_timeout_add(static_cast<guint>(bound), on_page_start_overdue, &shell);
+  const std::vector<pid_t> before = running_web_processes();
   webkit_web_view_load_uri(shell.view, shell.page_url.c_str());
+  shell.page_processes = web_processes_since(before);
+}
+
+// The processes of the page that ended go with it, also those the engine
+// itself cannot end: one that hangs before it has told the engine its id.
+void end_page_processes(Shell& shell) {
+  (void)end_web_processes(std::exchange(shell.page_processes, {}), shell.kept_id_sockets);
 }
 
 // A page that ended is loaded again in a view of its own. Loaded again into
@@ -618,9 +713,12 @@ void load_page(Shell& shell) {
 // background for good.
 void replace_main_view(Shell& shell) {
   if (!shell.overlay) return;
-  bool had_focus = false;
+  // The new view is the window's focus widget whenever the old one was, the
+  // window active or not; also when focus was in a child view, gone with the page.
+  GtkWidget* focus = shell.window ? gtk_window_get_focus(GTK_WINDOW(shell.window)) : nullptr;
+  bool take_focus = focus == nullptr || focus == shell.overlay;
   if (WebKitWebView* old = shell.view) {
-    had_focus = gtk_widget_has_focus(GTK_WIDGET(old));
+    take_focus = take_focus || focus == GTK_WIDGET(old);
     shell.view = nullptr;
     // Its process is ended here when it still runs (a page that did not
     // start); that end is this one, not another.
@@ -632,9 +730,7 @@ void replace_main_view(Shell& shell) {
   gtk_container_add(GTK_CONTAINER(shell.overlay), GTK_WIDGET(view));
   gtk_widget_show(GTK_WIDGET(view));
   shell.view = view;
-  if (had_focus || (shell.window && gtk_window_is_active(GTK_WINDOW(shell.window)))) {
-    gtk_widget_grab_focus(GTK_WIDGET(view));
-  }
+  if (take_focus) gtk_widget_grab_focus(GTK_WIDGET(view));
 }
 
 // The page ended: the host decides whether it is loaded again or the program
@@ -642,16 +738,19 @@ void replace_main_view(Shell& shell) {
 void end_page(Shell& shell, PageEnd why) {
   if (!shell.builder.page_end || !shell.window_alive.load() || !shell.window) return;
   disarm_start_watch(shell);
+  stop_answer_watch(shell);
   PageEndAnswer answer = shell.builder.page_end(shell.app, why);
   if (!answer.reload) {
     shell.exit_status = answer.exit_status;
     gtk_widget_destroy(shell.window);  // ends the loop
+    end_page_processes(shell);
     return;
   }
   // The views and listeners of the page that ended went with it.
   if (shell.child_views) shell.child_views->close_all();
   if (shell.events) shell.events->clear();
   replace_main_view(shell);
+  end_page_processes(shell);
   load_page(shell);
 }
 
@@ -659,6 +758,8 @@ void end_page(Shell& shell, PageEnd why) {
 void on_main_view_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (view != shell->view) return;
+  // Asked now, the ended view would start a process of its own to answer.
+  stop_answer_watch(*shell);
   PageEnd why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? PageEnd::crashed
                 : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? PageEnd::memory_limit
                                                                      : PageEnd::other;
