@@ -1,26 +1,43 @@
 // Ends the page's web process at a chosen moment of the page's start, so a
 // case can step through the start-up from the outside, and watches the
 // screen until the desktop is drawn again:
-//   e2e_page_kill GROUP OLD_PIDS appears|runs|paints AMOUNT_MS TIMEOUT_S [STOP]
+//   e2e_page_kill GROUP OLD_PIDS appears|runs|paints|calls AMOUNT_MS TIMEOUT_S [STOP|WATCH]
 // Waits for a web process in process group GROUP that is not one of OLD_PIDS
 // (comma-separated, or "-"), then kills it (SIGKILL):
 //   appears: AMOUNT_MS after it showed up (polled every millisecond);
 //   runs:    once it has run AMOUNT_MS on the processors, all its threads
 //            together: a step of its own work, however loaded the machine;
 //   paints:  AMOUNT_MS after the screen, flat since it showed up, first
-//            holds more than two colours (the page's first paint).
+//            holds more than two colours (the page's first paint);
+//   calls:   AMOUNT_MS after the program first opened the file named by
+//            E2E_CALLED_FILE (the launcher settings file, which it reads
+//            only when the page asks: the page's script reached it).
 // Then waits until the screen has been flat (the window waiting for the page
 // loaded again) and then shows the desktop (more than 200 colours).
 // Prints "PID APPEARED PAINTED KILLED RAN REDRAWN": milliseconds since the
 // start (PAINTED is - unless "paints", REDRAWN - when not redrawn), and RAN the
 // processor time the process had used when it was killed.
 // Exit status: 0 redrawn; 3 the program (GROUP's leader) ended first; 1 when
-// TIMEOUT_S passes first, or on a failure. With STOP it stops the process
-// (SIGSTOP) instead, alive but no step further, and does not watch the screen.
+// TIMEOUT_S passes first, or on a failure.
+// With STOP it stops the process (SIGSTOP) instead, alive but no step
+// further, and tells from the stopped process which side of telling the
+// engine its id it stopped on: the engine passes a socket's number as the
+// process's third argument, and the process writes its id there and closes
+// it first thing. It then waits for the desktop to be drawn again as above
+// and for the stopped process to end, and prints
+// "PID APPEARED PAINTED STOPPED RAN REDRAWN SIDE GONE": SIDE "before-id" or
+// "after-id", GONE the milliseconds since the start when the process had
+// ended, or - when it had not within 30 s of the redraw.
+// With WATCH it signals nothing: once the new process has appeared, it waits
+// for the desktop to be drawn again as above (someone else ended the old one).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -137,14 +154,78 @@ long since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
+// What the process's descriptor names ("socket:[1234]"), or "" when it has none.
+std::string descriptor(long pid, int fd) {
+  char target[256];
+  const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+  const ssize_t n = readlink(link.c_str(), target, sizeof target);
+  return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+// The number of the socket the process tells the engine its id on, or -1.
+int id_socket(long pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string arg;
+  for (int i = 0; i < 4 && std::getline(in, arg, '\0'); ++i) {
+    if (i == 3) return std::atoi(arg.c_str());
+  }
+  return -1;
+}
+
+// Waits until the stop has taken effect: a signal reaches a process later.
+bool wait_stopped(long pid, Clock::time_point deadline) {
+  for (;;) {
+    const std::optional<Started> now = started(pid);
+    if (!now || now->state == 'Z') return false;
+    if (now->state == 'T') return true;
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+// Waits for the first open of `path` by anyone; false at the deadline.
+bool wait_opened(int watch_fd, const std::string& name, Clock::time_point deadline) {
+  alignas(inotify_event) char buf[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd p{watch_fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(std::min<long>(left, 1000))) <= 0) continue;
+    const ssize_t n = read(watch_fd, buf, sizeof buf);
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+      if ((e->mask & IN_OPEN) && e->len > 0 && name == e->name) return true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string anchor = argc == 6 || argc == 7 ? argv[3] : "";
   const bool stop = argc == 7 && std::strcmp(argv[6], "STOP") == 0;
-  if ((anchor != "appears" && anchor != "runs" && anchor != "paints") || (argc == 7 && !stop)) {
-    std::fprintf(stderr, "usage: e2e_page_kill GROUP OLD_PIDS appears|runs|paints AMOUNT_MS TIMEOUT_S [STOP]\n");
+  const bool watch = argc == 7 && std::strcmp(argv[6], "WATCH") == 0;
+  if ((anchor != "appears" && anchor != "runs" && anchor != "paints" && anchor != "calls") ||
+      (argc == 7 && !stop && !watch)) {
+    std::fprintf(stderr,
+                 "usage: e2e_page_kill GROUP OLD_PIDS appears|runs|paints|calls AMOUNT_MS TIMEOUT_S [STOP|WATCH]\n");
     return 2;
+  }
+  // Watched from before the program can read it.
+  int called_watch = -1;
+  std::string called_name;
+  if (anchor == "calls") {
+    const char* file = std::getenv("E2E_CALLED_FILE");
+    const std::string path = file ? file : "";
+    const auto slash = path.rfind('/');
+    called_watch = inotify_init1(IN_CLOEXEC);
+    if (slash == std::string::npos || called_watch < 0 ||
+        inotify_add_watch(called_watch, path.substr(0, slash).c_str(), IN_OPEN) < 0) {
+      std::fprintf(stderr, "e2e_page_kill: cannot watch E2E_CALLED_FILE (%s)\n", path.c_str());
+      return 2;
+    }
+    called_name = path.substr(slash + 1);
   }
   const long group = std::atol(argv[1]);
   const std::set<long> old = parse_pids(argv[2]);
@@ -162,6 +243,11 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   const long appeared = since(start);
+  // Held from the first sight: its number may name another process by the
+  // time it has ended.
+  const int handle = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(*pid), 0));
+  const int id_fd = id_socket(*pid);
+  const std::string id_socket_at_start = id_fd >= 0 ? descriptor(*pid, id_fd) : "";
 
   ScreenView screen;
   screen.display = XOpenDisplay(nullptr);
@@ -191,6 +277,14 @@ int main(int argc, char** argv) {
     }
   };
 
+  if (watch) {
+    const long redrawn = flat_then(200);
+    std::printf("%ld %ld - - - %s\n", *pid, appeared, redrawn < 0 ? "-" : std::to_string(redrawn).c_str());
+    XCloseDisplay(screen.display);
+    if (redrawn >= 0) return 0;
+    return redrawn == -1 ? 3 : 1;
+  }
+
   long painted = -1;
   if (at_paint) {
     painted = flat_then(2);
@@ -200,7 +294,13 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (anchor == "runs") {
+  if (anchor == "calls") {
+    if (!wait_opened(called_watch, called_name, deadline)) {
+      std::fprintf(stderr, "e2e_page_kill: the page never had the program read %s\n", called_name.c_str());
+      return program_alive() ? 1 : 3;
+    }
+    std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(amount));
+  } else if (anchor == "runs") {
     double ran = 0;
     while ((ran = ran_ms(*pid)) >= 0 && ran < static_cast<double>(amount)) {
       if (Clock::now() > deadline) {
@@ -213,15 +313,38 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(amount));
   }
   const double ran = ran_ms(*pid);
-  if (kill(static_cast<pid_t>(*pid), stop ? SIGSTOP : SIGKILL) != 0) {
+  const int sig = stop ? SIGSTOP : SIGKILL;
+  if ((handle >= 0 ? syscall(SYS_pidfd_send_signal, handle, sig, nullptr, 0) : kill(static_cast<pid_t>(*pid), sig)) != 0) {
     std::fprintf(stderr, "e2e_page_kill: could not signal %ld: %s\n", *pid, std::strerror(errno));
     return program_alive() ? 1 : 3;
   }
   const long killed = since(start);
-  const long redrawn = stop ? -1 : flat_then(200);
   const auto ms = [](long v) { return v < 0 ? std::string("-") : std::to_string(v); };
-  std::printf("%ld %ld %s %ld %.0f %s\n", *pid, appeared, ms(painted).c_str(), killed, ran, ms(redrawn).c_str());
+  std::string side;
+  if (stop) {
+    if (!wait_stopped(*pid, deadline)) {
+      std::fprintf(stderr, "e2e_page_kill: %ld never stopped\n", *pid);
+      return program_alive() ? 1 : 3;
+    }
+    // It writes its id and closes the socket a moment apart: a stop between
+    // the two counts as before.
+    side = !id_socket_at_start.empty() && descriptor(*pid, id_fd) == id_socket_at_start ? "before-id" : "after-id";
+  }
+  const long redrawn = flat_then(200);
+  if (!stop) {
+    std::printf("%ld %ld %s %ld %.0f %s\n", *pid, appeared, ms(painted).c_str(), killed, ran, ms(redrawn).c_str());
+    XCloseDisplay(screen.display);
+    if (redrawn >= 0) return 0;
+    return redrawn == -1 ? 3 : 1;
+  }
+  long gone = -1;
+  if (redrawn >= 0 && handle >= 0) {
+    pollfd p{handle, POLLIN, 0};
+    if (poll(&p, 1, 30000) == 1) gone = since(start);
+  }
+  std::printf("%ld %ld %s %ld %.0f %s %s %s\n", *pid, appeared, ms(painted).c_str(), killed, ran, ms(redrawn).c_str(),
+              side.c_str(), ms(gone).c_str());
   XCloseDisplay(screen.display);
-  if (stop || redrawn >= 0) return 0;
+  if (redrawn >= 0) return 0;
   return redrawn == -1 ? 3 : 1;
 }

@@ -4,12 +4,14 @@
 # Steps through the start in a fullscreen launch: from the moment the web
 # process exists, through its first load, to its first paint and on.
 # A page that does not start in time (its process stopped before the page's
-# script reached the program) counts as ended too.
+# script reached the program), or stops answering, counts as ended too, and
+# its stopped process goes with it.
 #   page_start.sh first|again|stall [bare|openbox] [early|late]
 #     first: ends the first load's process; again: the page is drawn, its
 #     process ends, and the process of the load again is ended at each moment;
-#     stall: stops the first load's process. early: the moments up to 800 ms
-#     of the process's own time; late: the rest; both when not given.
+#     stall: stops the first load's process at each moment. early: the
+#     moments up to 800 ms (stall: 700 ms) of the process's own time; late:
+#     the rest; both when not given.
 source "$(dirname "$0")/lib.sh"
 which=${1:?first or again}
 desktop=${2:-bare}
@@ -28,28 +30,74 @@ web_process() { pgrep -g "$APP_PID" -x WebKitWebProces | head -1; }
 said() { grep -c "$1" "$E2E_WORK/app.log" || true; }
 said_times() { [ "$(said "$1")" -ge "$2" ]; }
 restarted="the page's web process crashed; loading the page again"
-echo "# killed: the pid; the ms until it appeared, painted, was killed; the ms it had run; the ms until the desktop was drawn again"
 
 if [ "$which" = stall ]; then
-  e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
-  timing="$("$E2E_PAGE_KILL" "$APP_PID" - runs 300 60 STOP)" || fail "could not stop the web process: $timing"
-  stopped="${timing%% *}"
-  e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
-  # Well within the bound, the page is still waited for.
-  sleep 5
-  [ "$(said "did not start")" = 0 ] || fail "the page was given up at once: $(cat "$E2E_WORK/app.log")"
-  e2e_until 60 said_times "vantorell: the page did not start within 15 s; loading the page again" 1 ||
-    fail "the program did not give up on the page that did not start: $(cat "$E2E_WORK/app.log")"
-  e2e_until 60 e2e_rendered || fail "the desktop was not drawn after the page that did not start"
-  gone() { [ ! -e "/proc/$stopped" ] || grep -q '^State:.*Z' "/proc/$stopped/status"; }
-  e2e_until 10 gone || fail "the stopped web process $stopped was left behind"
-  e2e_hide_then_show "$(e2e_window)"
-  e2e_until 60 e2e_rendered || fail "after a hide and a show the desktop is not drawn"
-  [ "$(said "^vantorell: ")" = 1 ] || fail "more than the one line: $(cat "$E2E_WORK/app.log")"
-  ok "$desktop: a page whose web process stopped before it started is loaded again after 15 s, says so, and is drawn"
+  # The moments: as soon as the process exists, then each 100 ms of its own
+  # time, through telling the engine its id and on; the late ones go past the
+  # page's first call (it has the program read the launcher settings file),
+  # where only the page's answers tell that it hangs.
+  moments=()
+  if [ "$part" != late ]; then
+    moments+=("appears 0")
+    for ms in $(seq 100 100 700); do moments+=("runs $ms"); done
+  fi
+  if [ "$part" != early ]; then
+    for ms in $(seq 800 100 1400); do moments+=("runs $ms"); done
+    moments+=("calls 0" "calls 1000" "paints 1000")
+  fi
+  export E2E_CALLED_FILE="$E2E_SETTINGS"
+  not_started="vantorell: the page did not start within 15 s; loading the page again"
+  unanswered="vantorell: the page did not answer for 15 s; loading the page again"
+  seen=" "
+  echo "# stopped: the pid; the ms until it appeared, painted, was stopped; the ms it had run; the ms until the desktop was drawn again; the side of its id; the ms until it had ended"
+  for moment in "${moments[@]}"; do
+    : >"$E2E_WORK/app.log"
+    e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+    outcome=0
+    timing="$("$E2E_PAGE_KILL" "$APP_PID" - $moment 120 STOP 2>&1)" || outcome=$?
+    [ "$outcome" = 0 ] ||
+      fail "$moment (stopped: $timing): the desktop was not drawn again: $(cat "$E2E_WORK/app.log")"
+    read -r stopped _ _ at _ redrawn side gone <<<"$timing"
+    e2e_running "$APP_PID" || fail "$moment (stopped: $timing): the program ended: $(cat "$E2E_WORK/app.log")"
+    [ "$gone" != - ] || fail "$moment (stopped: $timing): the stopped web process $stopped was left behind"
+    [ "$(said "^vantorell: ")" = 1 ] || fail "$moment (stopped: $timing): not the one line: $(cat "$E2E_WORK/app.log")"
+    if [ "$(said "^$not_started\$")" = 1 ]; then
+      end=not-started
+      # Given up only once the bound had passed since the page was loaded.
+      [ "$redrawn" -ge 15000 ] || fail "$moment (stopped: $timing): the page was given up before 15 s"
+    elif [ "$(said "^$unanswered\$")" = 1 ]; then
+      end=unanswered
+      # The question open when it stopped was asked at most a second before.
+      [ $((redrawn - at)) -ge 14000 ] || fail "$moment (stopped: $timing): the page was given up before 15 s"
+    else
+      fail "$moment (stopped: $timing): the program said $(cat "$E2E_WORK/app.log")"
+    fi
+    # A process that has not told the engine its id cannot have run the
+    # page; past the page's first call the page had started.
+    [ "$side" != before-id ] || [ "$end" = not-started ] ||
+      fail "$moment (stopped: $timing): a page whose process stopped before its id counted as started"
+    [ "${moment%% *}" != calls ] || [ "$end" = unanswered ] ||
+      fail "$moment (stopped: $timing): a page stopped after its first call counted as not started"
+    e2e_hide_then_show "$(e2e_window)"
+    e2e_until 60 e2e_rendered || fail "$moment (stopped: $timing): after a hide and a show the desktop is not drawn"
+    e2e_running "$APP_PID" || fail "$moment: the program ended after a hide and a show"
+    seen+="$side $end "
+    echo "# $moment: $side, $end, drawn again (stopped: $timing)"
+    e2e_stop
+  done
+  # The sweep met what it is for: both sides of the id in its early part,
+  # both ends of the page in its late part.
+  need=()
+  [ "$part" = late ] || need+=(before-id after-id)
+  [ "$part" = early ] || need+=(not-started unanswered)
+  for what in "${need[@]}"; do
+    [[ "$seen" == *" $what "* ]] || fail "no moment of the sweep was $what:$seen"
+  done
+  ok "$desktop, $part moments: the stopped web process was ended, the desktop drawn again and the program lived at all ${#moments[@]} moments (met:$seen)"
   exit 0
 fi
 
+echo "# killed: the pid; the ms until it appeared, painted, was killed; the ms it had run; the ms until the desktop was drawn again"
 # The moments: as soon as the process exists; then each time it has run
 # another 100 ms on the processors (its own pace, whatever the load: its
 # first paint took some 1,300 ms or more); then from its first paint on.
