@@ -85,7 +85,7 @@ TEST(WebProcesses, APageTakesItsProcessesWithItWhicheverSideOfTheIdTheyStopped) 
   ASSERT_TRUE(stopped(hung.pid));
   ASSERT_TRUE(stopped(told.pid));
 
-  std::vector<platform::ChildProcess> page = web_processes_since(before);
+  std::vector<PageProcess> page = hold_web_processes_since(before);
   ASSERT_EQ(page.size(), 2u);
   std::vector<int> kept;
   const EndedProcesses result = end_web_processes(page, kept);
@@ -110,6 +110,35 @@ TEST(WebProcesses, APageTakesItsProcessesWithItWhicheverSideOfTheIdTheyStopped) 
   close(told.engine_end);
 }
 
+TEST(WebProcesses, AProcessEndingBeforeItToldItsIdLeavesTheEngineWaitingUntilThePageHasStarted) {
+  for (const bool started : {false, true}) {
+    SCOPED_TRACE(started ? "the page started" : "the page did not start");
+    const std::vector<pid_t> before = running_web_processes();
+    Started hung = start(FAKE_WEB_PROCESS, "hangs");
+    ASSERT_GT(hung.pid, 0);
+    std::vector<PageProcess> page = hold_web_processes_since(before);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_GE(page[0].id_socket, 0);
+    if (started) let_go_of_id_sockets(page);
+    // Killed from outside (the out-of-memory killer, a crash) before it told its id.
+    kill(hung.pid, SIGKILL);
+    ASSERT_TRUE(ended(hung.pid));
+    char byte = 1;
+    if (started) {
+      // Let go of: the engine would see its socket close, as it may once it knows the id.
+      EXPECT_EQ(recv(hung.engine_end, &byte, 1, MSG_DONTWAIT), 0);
+    } else {
+      EXPECT_EQ(recv(hung.engine_end, &byte, 1, MSG_DONTWAIT), -1);
+      EXPECT_EQ(errno, EAGAIN);
+    }
+    std::vector<int> kept;
+    EXPECT_EQ(end_web_processes(page, kept).ended, 0);
+    EXPECT_EQ(kept.size(), started ? 0u : 1u);
+    for (int fd : kept) close(fd);
+    close(hung.engine_end);
+  }
+}
+
 TEST(WebProcesses, OnlyWebProcessesStartedSinceArePartOfThePage) {
   Started earlier = start(FAKE_WEB_PROCESS, "hangs");
   ASSERT_GT(earlier.pid, 0);
@@ -121,7 +150,9 @@ TEST(WebProcesses, OnlyWebProcessesStartedSinceArePartOfThePage) {
   ASSERT_GT(other.pid, 0);
 
   std::vector<int> kept;
-  EXPECT_EQ(end_web_processes(web_processes_since(before), kept).ended, 0);
+  std::vector<PageProcess> page = hold_web_processes_since(before);
+  EXPECT_TRUE(page.empty());
+  EXPECT_EQ(end_web_processes(page, kept).ended, 0);
   EXPECT_TRUE(kept.empty());
   EXPECT_EQ(state_of(earlier.pid), 'T');
   int status = 0;

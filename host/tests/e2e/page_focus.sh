@@ -14,16 +14,18 @@ has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
 # still : the screen is the same in two shots 0.3 s apart (b.rgb the last).
 still() { e2e_shot "$E2E_WORK/a.rgb" && sleep 0.3 && e2e_shot "$E2E_WORK/b.rgb" && [ "$(screen_differs a b)" = 0 ]; }
 screen_differs() { node "$E2E_DIR/pixels.mjs" "$E2E_WORK/$1.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" differ "$E2E_WORK/$2.rgb" 0 0 "$E2E_WIDTH" "$E2E_HEIGHT" 12; }
-quarter=$((E2E_WIDTH * E2E_HEIGHT / 4))
-# The settings drawer is open, over its dimmed backdrop: the screen stands
-# still and more than a quarter of it differs from the desktop at rest.
-drawer_open() { still && [ "$(screen_differs b rest)" -gt "$quarter" ]; }
-# Closed again: the desktop at rest, but for a few pixels (the clock).
-drawer_closed() { still && [ "$(screen_differs b rest)" -lt 2000 ]; }
+light() { node "$E2E_DIR/pixels.mjs" "$E2E_WORK/b.rgb" "$E2E_WIDTH" "$E2E_HEIGHT" light 200; }
+# The office desktop of the first start has the Document window in front,
+# its white page some 280,000 light pixels on this screen. The settings
+# drawer dims all of it under its backdrop (white at 60 %) and covers the
+# right edge: only the drawer's own text stays light. Counting light pixels
+# holds whatever the page draws late (the wallpaper, the icons): none of
+# that is light.
+drawer_open() { still && [ "$(light)" -lt 20000 ]; }
+drawer_closed() { still && [ "$(light)" -gt 150000 ]; }
 # settings_key_works WHAT : Ctrl+Comma opens the drawer, and again closes it.
 settings_key_works() {
-  e2e_until 20 still || fail "$1: the desktop never stood still"
-  cp "$E2E_WORK/b.rgb" "$E2E_WORK/rest.rgb"
+  e2e_until 30 drawer_closed || fail "$1: the desktop never stood still with its Document window drawn"
   xdotool key --clearmodifiers ctrl+comma
   e2e_until 10 drawer_open || fail "$1: Ctrl+Comma did not open the settings drawer"
   xdotool key --clearmodifiers ctrl+comma

@@ -59,9 +59,34 @@ bool live_child(pid_t pid) {
   return stat && stat->parent == ::getpid() && stat->state != 'Z' && stat->state != 'X';
 }
 
+// Each thread's own children, as the system lists them; none when it keeps
+// no such lists.
+std::optional<std::vector<pid_t>> listed_children() {
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (!tasks) return std::nullopt;
+  std::vector<pid_t> out;
+  bool listed = false;
+  while (const dirent* entry = ::readdir(tasks)) {
+    if (entry->d_name[0] == '.') continue;
+    auto list = read_proc_file(std::string("/proc/self/task/") + entry->d_name + "/children", 64 * 1024);
+    if (!list) continue;
+    listed = true;
+    const char* at = list->c_str();
+    for (char* end = nullptr;; at = end) {
+      const long pid = std::strtol(at, &end, 10);
+      if (end == at) break;
+      if (pid > 0 && live_child(static_cast<pid_t>(pid))) out.push_back(static_cast<pid_t>(pid));
+    }
+  }
+  ::closedir(tasks);
+  if (!listed) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 std::vector<pid_t> child_processes() {
+  if (auto listed = listed_children()) return *listed;
   std::vector<pid_t> out;
   DIR* proc = ::opendir("/proc");
   if (!proc) return out;

@@ -11,7 +11,9 @@
 
 namespace vantorell::platform {
 
-// The child processes of this process that are still running (zombies left out).
+// The child processes of this process that are still running (zombies left
+// out). Quick: from the lists of children the system keeps per thread where
+// it has them.
 std::vector<pid_t> child_processes();
 
 // The file name of the program a process runs ("WebKitWebProcess"), or none
@@ -46,6 +48,9 @@ class ChildProcess {
   int copy_descriptor(int fd) const;
   // Ends it at once (SIGKILL); false when it could not be signalled.
   bool kill() const;
+  // A descriptor that turns readable once the process has ended, for a
+  // watch on it; it stays this handle's.
+  int end_descriptor() const { return handle_; }
 
  private:
   ChildProcess(pid_t pid, int handle) : pid_(pid), handle_(handle) {}

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -166,9 +167,11 @@ struct Shell : std::enable_shared_from_this<Shell> {
   std::optional<AnswerWatch> answers;
   guint answer_timer = 0;
   GCancellable* questions = nullptr;  // cancelled when the watch stops
-  // The engine's processes of the page in `view`, and the id sockets taken
-  // from processes ended before they wrote their id: never closed.
-  std::vector<platform::ChildProcess> page_processes;
+  // The engine's processes of the page in `view`, watched for their end
+  // until the page has started, and the id sockets of ended processes that
+  // may never have told the engine their id: never closed.
+  std::vector<PageProcess> page_processes;
+  std::vector<guint> process_end_watches;
   std::vector<int> kept_id_sockets;
   int exit_status = 0;    // what run() answers when the loop ends
 };
@@ -190,6 +193,18 @@ void stop_answer_watch(Shell& shell) {
 }
 
 void start_answer_watch(Shell& shell);
+
+void stop_process_end_watches(Shell& shell) {
+  for (guint watch : std::exchange(shell.process_end_watches, {})) g_source_remove(watch);
+}
+
+// The page has started: the engine knows its processes and tells their ends.
+void page_started(Shell& shell) {
+  disarm_start_watch(shell);
+  stop_process_end_watches(shell);
+  let_go_of_id_sockets(shell.page_processes);
+  start_answer_watch(shell);
+}
 
 const ManagedState& GtkAppHandle::managed() const { return shell_->builder.managed; }
 
@@ -479,10 +494,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
   bool from_top_frame = text.compare(0, prefix.size(), prefix) == 0;
   if (from_top_frame) text.erase(0, prefix.size());
   // The page's script has reached us: it started, and from now on it answers.
-  if (from_top_frame) {
-    disarm_start_watch(*shell);
-    start_answer_watch(*shell);
-  }
+  if (from_top_frame) page_started(*shell);
   Caller caller;
   caller.window_label = "main";
   caller.main_frame = from_top_frame;
@@ -688,6 +700,13 @@ void start_answer_watch(Shell& shell) {
   shell.answer_timer = g_timeout_add(kAnswerTickMs, on_answer_tick, &shell);
 }
 
+// A process of the page that has not started yet ended: the engine may not
+// know it yet, and would then never tell.
+gboolean on_page_process_end(gint, GIOCondition, gpointer data) {
+  end_page(*static_cast<Shell*>(data), PageEnd::crashed);
+  return G_SOURCE_REMOVE;
+}
+
 // Loads the page into window "main"'s view and gives it the start bound to
 // make its first call in. The engine starts the view's web process here.
 void load_page(Shell& shell) {
@@ -698,13 +717,18 @@ void load_page(Shell& shell) {
   if (bound > 0) shell.start_watch = g_timeout_add(static_cast<guint>(bound), on_page_start_overdue, &shell);
   const std::vector<pid_t> before = running_web_processes();
   webkit_web_view_load_uri(shell.view, shell.page_url.c_str());
-  shell.page_processes = web_processes_since(before);
+  shell.page_processes = hold_web_processes_since(before);
+  for (const PageProcess& p : shell.page_processes) {
+    shell.process_end_watches.push_back(g_unix_fd_add(p.process.end_descriptor(), G_IO_IN, on_page_process_end, &shell));
+  }
 }
 
 // The processes of the page that ended go with it, also those the engine
 // itself cannot end: one that hangs before it has told the engine its id.
 void end_page_processes(Shell& shell) {
-  (void)end_web_processes(std::exchange(shell.page_processes, {}), shell.kept_id_sockets);
+  stop_process_end_watches(shell);
+  std::vector<PageProcess> processes = std::exchange(shell.page_processes, {});
+  (void)end_web_processes(processes, shell.kept_id_sockets);
 }
 
 // A page that ended is loaded again in a view of its own. Loaded again into

@@ -1,7 +1,10 @@
 #include "shell/gtk/web_processes.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <string>
 
 namespace vantorell::shell::gtk {
@@ -21,6 +24,19 @@ int id_socket(pid_t pid) {
   return error == std::errc() && end == text.data() + text.size() && fd >= 0 ? fd : -1;
 }
 
+// A copy of the id socket while the process still holds it (it has not told
+// its id), else -1. `told` is set when it no longer holds it.
+int copy_id_socket(const platform::ChildProcess& process, bool& told) {
+  const int socket = id_socket(process.pid());
+  told = !process.holds_socket(socket);
+  if (told) return -1;
+  // The number is the id socket until the process has told its id; taken
+  // later, the copy is of something else, and the id is on its way anyway.
+  const int copy = process.copy_descriptor(socket);
+  if (copy < 0) told = !process.holds_socket(socket);
+  return copy;
+}
+
 }  // namespace
 
 std::vector<pid_t> running_web_processes() {
@@ -31,36 +47,47 @@ std::vector<pid_t> running_web_processes() {
   return out;
 }
 
-std::vector<platform::ChildProcess> web_processes_since(const std::vector<pid_t>& before) {
-  std::vector<platform::ChildProcess> out;
-  for (pid_t pid : running_web_processes()) {
+std::vector<PageProcess> hold_web_processes_since(const std::vector<pid_t>& before) {
+  std::vector<PageProcess> out;
+  for (pid_t pid : platform::child_processes()) {
     if (std::find(before.begin(), before.end(), pid) != before.end()) continue;
     auto process = platform::ChildProcess::open(pid);
     // The handle first, then the program: the id named this child when read.
-    if (process && runs_web_process(pid)) out.push_back(std::move(*process));
+    if (!process || !runs_web_process(pid)) continue;
+    bool told = false;
+    const int copy = copy_id_socket(*process, told);
+    out.push_back(PageProcess{std::move(*process), copy, told});
   }
   return out;
 }
 
-EndedProcesses end_web_processes(const std::vector<platform::ChildProcess>& processes, std::vector<int>& kept) {
+void let_go_of_id_sockets(std::vector<PageProcess>& processes) {
+  for (PageProcess& p : processes) {
+    if (p.id_socket >= 0) ::close(p.id_socket);
+    p.id_socket = -1;
+    p.told = true;
+  }
+}
+
+EndedProcesses end_web_processes(std::vector<PageProcess>& processes, std::vector<int>& kept) {
   EndedProcesses out;
-  for (const platform::ChildProcess& process : processes) {
-    if (!process.running()) continue;
-    const int socket = id_socket(process.pid());
-    if (process.holds_socket(socket)) {
-      // Taken while it may still be written: the number is the id socket
-      // until the process has written its id, and then the id is on its way
-      // to the engine and ending the process is safe anyway.
-      const int copy = process.copy_descriptor(socket);
+  for (PageProcess& p : processes) {
+    const bool held = p.id_socket >= 0;
+    if (held) kept.push_back(std::exchange(p.id_socket, -1));
+    if (!p.process.running()) continue;
+    if (!held && !p.told) {
+      // The system refused the copy when it was first seen: once more.
+      bool told = false;
+      const int copy = copy_id_socket(p.process, told);
       if (copy >= 0) {
         kept.push_back(copy);
-      } else if (process.holds_socket(socket)) {
-        // Refused: ending it now would end the program.
+      } else if (!told) {
+        // Ending it now would end the program.
         ++out.left;
         continue;
       }
     }
-    if (process.kill()) ++out.ended;
+    if (p.process.kill()) ++out.ended;
   }
   return out;
 }

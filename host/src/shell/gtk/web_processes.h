@@ -5,10 +5,11 @@
 // socket whose number it passes as the process's third argument, which the
 // process writes its id to first thing and then closes. Should that socket
 // close unread (the process ended before it wrote), the engine takes it as a
-// fatal fault and aborts the whole program. So a process that still holds the
-// socket is only ended once this program holds the socket as well, and keeps
-// it for good: the engine never sees it close, and waits on, as it would for
-// a process that hangs.
+// fatal fault and aborts the whole program. So from its start until the page
+// has started, this program holds the socket as well: a process that ends
+// before it told its id then leaves the engine waiting, as it would for a
+// process that hangs, and the program itself tells the page's end. The copy
+// of a process whose id may never have been told is kept for good.
 //
 // No toolkit headers: the engine's processes are plain child processes.
 #pragma once
@@ -24,22 +25,34 @@ namespace vantorell::shell::gtk {
 // The program of the engine's web processes.
 inline constexpr const char* kWebProcessProgram = "WebKitWebProcess";
 
+// One web process of the page, and this program's copy of its id socket.
+struct PageProcess {
+  platform::ChildProcess process;
+  int id_socket = -1;  // -1 when none is held
+  bool told = false;   // it had told its id when it was first seen
+};
+
 // The ids of this process's web processes running now.
 std::vector<pid_t> running_web_processes();
 
-// The web processes running now that were not among `before`: those the
-// engine started since, held so that no later process with a reused id is
-// ever taken for one of them.
-std::vector<platform::ChildProcess> web_processes_since(const std::vector<pid_t>& before);
+// The web processes running now that were not among `before` (those the
+// engine started since), each held with a copy of its id socket when it has
+// not yet told its id. Held by handles, so that no later process with a
+// reused id is ever taken for one of them.
+std::vector<PageProcess> hold_web_processes_since(const std::vector<pid_t>& before);
+
+// The page has started: the engine has every id. The copies are closed.
+void let_go_of_id_sockets(std::vector<PageProcess>& processes);
 
 struct EndedProcesses {
   int ended = 0;  // signalled to end
   int left = 0;   // still holding the id socket, which could not be taken
 };
 
-// Ends each process that still runs. One that has not yet written its id is
-// ended only once its id socket is in `kept`, which is never to be closed;
-// when the system refuses the socket, the process is left as it is.
-EndedProcesses end_web_processes(const std::vector<platform::ChildProcess>& processes, std::vector<int>& kept);
+// Ends each process that still runs, and moves every copy into `kept`, which
+// is never to be closed. One that has not yet told its id is ended only with
+// its socket in `kept`; when the system refuses the socket, it is left as it
+// is.
+EndedProcesses end_web_processes(std::vector<PageProcess>& processes, std::vector<int>& kept);
 
 }  // namespace vantorell::shell::gtk
