@@ -28,6 +28,16 @@ struct Started {
   int engine_end = -1;
 };
 
+// Holds the processes started since, looking again while the system is
+// still starting one, as the shell does.
+std::vector<PageProcess> hold_since(const std::vector<pid_t>& before) {
+  std::vector<PageProcess> page = hold_web_processes_since(before);
+  for (auto until = std::chrono::steady_clock::now() + 60s; hold_unknown(page) && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(1ms);
+  }
+  return page;
+}
+
 Started start(const char* program, const char* mode) {
   Started out;
   int pair[2];
@@ -85,7 +95,7 @@ TEST(WebProcesses, APageTakesItsProcessesWithItWhicheverSideOfTheIdTheyStopped) 
   ASSERT_TRUE(stopped(hung.pid));
   ASSERT_TRUE(stopped(told.pid));
 
-  std::vector<PageProcess> page = hold_web_processes_since(before);
+  std::vector<PageProcess> page = hold_since(before);
   ASSERT_EQ(page.size(), 2u);
   std::vector<int> kept;
   const EndedProcesses result = end_web_processes(page, kept);
@@ -116,7 +126,7 @@ TEST(WebProcesses, AProcessEndingBeforeItToldItsIdLeavesTheEngineWaitingUntilThe
     const std::vector<pid_t> before = running_web_processes();
     Started hung = start(FAKE_WEB_PROCESS, "hangs");
     ASSERT_GT(hung.pid, 0);
-    std::vector<PageProcess> page = hold_web_processes_since(before);
+    std::vector<PageProcess> page = hold_since(before);
     ASSERT_EQ(page.size(), 1u);
     EXPECT_GE(page[0].id_socket, 0);
     if (started) let_go_of_id_sockets(page);
@@ -150,7 +160,7 @@ TEST(WebProcesses, OnlyWebProcessesStartedSinceArePartOfThePage) {
   ASSERT_GT(other.pid, 0);
 
   std::vector<int> kept;
-  std::vector<PageProcess> page = hold_web_processes_since(before);
+  std::vector<PageProcess> page = hold_since(before);
   EXPECT_TRUE(page.empty());
   EXPECT_EQ(end_web_processes(page, kept).ended, 0);
   EXPECT_TRUE(kept.empty());

@@ -54,12 +54,13 @@ mkdir -p "$frames"
 "$E2E_LAUNCH_FRAMES" "$frames" 8 all &
 sampler=$!
 e2e_until 10 test -e "$frames/ready" || fail "the screen sampler did not start"
+# The page loaded again reads the launcher's language through the bridge and
+# stores it in its configuration record. Written before the end: a loaded
+# machine may start the new page before this case would write it after.
+printf '{"Language":"de"}' >"$E2E_SETTINGS"
 kill_page "${processes[0]}"
 grep -q "vantorell: the page's web process crashed; loading the page again" "$E2E_WORK/app.log" ||
   fail "the line on stderr is not as expected: $(cat "$E2E_WORK/app.log")"
-# The page loaded again reads the launcher's language through the bridge and
-# stores it in its configuration record.
-printf '{"Language":"de"}' >"$E2E_SETTINGS"
 e2e_until 40 stored_language_is de || fail "the page loaded again did not take the language: $(e2e_stored_config || echo none)"
 e2e_until 40 e2e_rendered || fail "the desktop was not drawn again"
 e2e_state_is "$win" IsViewable || fail "the window is $(e2e_map_state "$win") after the page's process ended"
@@ -113,8 +114,7 @@ ok "the child view of the ended page is closed; the page loaded again lays its o
 e2e_stop
 
 # --- A page that keeps ending: the third end within a minute ends the program.
-# Each process is ended once it has run a while: one that ends before the web
-# engine has its process id makes the engine itself abort the program.
+# Each process is ended once it has run a while, as a page that crashes in use.
 e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
 e2e_until 30 e2e_window_viewable || fail "the window was not mapped"
 for round in 1 2; do

@@ -85,8 +85,10 @@ std::optional<std::vector<pid_t>> listed_children() {
 
 }  // namespace
 
-std::vector<pid_t> child_processes() {
-  if (auto listed = listed_children()) return *listed;
+std::vector<pid_t> child_processes(ChildList how) {
+  if (how == ChildList::quick) {
+    if (auto listed = listed_children()) return *listed;
+  }
   std::vector<pid_t> out;
   DIR* proc = ::opendir("/proc");
   if (!proc) return out;

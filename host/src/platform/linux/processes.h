@@ -12,9 +12,11 @@
 namespace vantorell::platform {
 
 // The child processes of this process that are still running (zombies left
-// out). Quick: from the lists of children the system keeps per thread where
-// it has them.
-std::vector<pid_t> child_processes();
+// out): every one, from all of /proc; or quickly, from the lists of children
+// the system keeps per thread where it has them, which may leave one out
+// while another ends meanwhile.
+enum class ChildList { every, quick };
+std::vector<pid_t> child_processes(ChildList how = ChildList::every);
 
 // The file name of the program a process runs ("WebKitWebProcess"), or none
 // when it cannot be read.

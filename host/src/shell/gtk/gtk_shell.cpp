@@ -172,6 +172,7 @@ struct Shell : std::enable_shared_from_this<Shell> {
   // may never have told the engine their id: never closed.
   std::vector<PageProcess> page_processes;
   std::vector<guint> process_end_watches;
+  guint hold_again = 0;  // while a process was still being started
   std::vector<int> kept_id_sockets;
   int exit_status = 0;    // what run() answers when the loop ends
 };
@@ -196,6 +197,8 @@ void start_answer_watch(Shell& shell);
 
 void stop_process_end_watches(Shell& shell) {
   for (guint watch : std::exchange(shell.process_end_watches, {})) g_source_remove(watch);
+  if (shell.hold_again != 0) g_source_remove(shell.hold_again);
+  shell.hold_again = 0;
 }
 
 // The page has started: the engine knows its processes and tells their ends.
@@ -707,6 +710,13 @@ gboolean on_page_process_end(gint, GIOCondition, gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+gboolean on_hold_again(gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (hold_unknown(shell->page_processes)) return G_SOURCE_CONTINUE;
+  shell->hold_again = 0;
+  return G_SOURCE_REMOVE;
+}
+
 // Loads the page into window "main"'s view and gives it the start bound to
 // make its first call in. The engine starts the view's web process here.
 void load_page(Shell& shell) {
@@ -721,6 +731,8 @@ void load_page(Shell& shell) {
   for (const PageProcess& p : shell.page_processes) {
     shell.process_end_watches.push_back(g_unix_fd_add(p.process.end_descriptor(), G_IO_IN, on_page_process_end, &shell));
   }
+  // A process the system was still starting is looked at again at once.
+  if (hold_unknown(shell.page_processes)) shell.hold_again = g_timeout_add(1, on_hold_again, &shell);
 }
 
 // The processes of the page that ended go with it, also those the engine

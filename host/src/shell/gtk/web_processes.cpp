@@ -13,28 +13,32 @@ namespace {
 
 bool runs_web_process(pid_t pid) { return platform::program_name(pid) == std::string(kWebProcessProgram); }
 
-// The number of the id socket on the process's command line: PROGRAM ID
-// CONNECTION ID_SOCKET; -1 when it names none.
-int id_socket(pid_t pid) {
-  const std::vector<std::string> args = platform::command_line(pid);
-  if (args.size() < 4) return -1;
-  int fd = -1;
-  const std::string& text = args[3];
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fd);
-  return error == std::errc() && end == text.data() + text.size() && fd >= 0 ? fd : -1;
-}
+enum class Side { unknown, held, told };
 
-// A copy of the id socket while the process still holds it (it has not told
-// its id), else -1. `told` is set when it no longer holds it.
-int copy_id_socket(const platform::ChildProcess& process, bool& told) {
-  const int socket = id_socket(process.pid());
-  told = !process.holds_socket(socket);
-  if (told) return -1;
+// Takes a copy of the process's id socket while it still holds it (it has
+// not told its id). The engine names the socket on the command line:
+// PROGRAM ID CONNECTION ID_SOCKET; one that names none has nothing to tell.
+Side take_id_socket(const platform::ChildProcess& process, int& copy) {
+  const std::vector<std::string> args = platform::command_line(process.pid());
+  // Between the start and the new program, the command line is empty.
+  if (args.empty()) return Side::unknown;
+  if (args.size() < 4) return Side::told;
+  int socket = -1;
+  const std::string& text = args[3];
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), socket);
+  if (error != std::errc() || end != text.data() + text.size() || socket < 0) return Side::told;
+  if (!process.holds_socket(socket)) return Side::told;
   // The number is the id socket until the process has told its id; taken
   // later, the copy is of something else, and the id is on its way anyway.
-  const int copy = process.copy_descriptor(socket);
-  if (copy < 0) told = !process.holds_socket(socket);
-  return copy;
+  copy = process.copy_descriptor(socket);
+  if (copy >= 0) return Side::held;
+  return process.holds_socket(socket) ? Side::unknown : Side::told;
+}
+
+// Looks at a process whose side is not known yet.
+void look_again(PageProcess& p) {
+  if (p.id_socket >= 0 || p.told) return;
+  p.told = take_id_socket(p.process, p.id_socket) == Side::told;
 }
 
 }  // namespace
@@ -49,16 +53,32 @@ std::vector<pid_t> running_web_processes() {
 
 std::vector<PageProcess> hold_web_processes_since(const std::vector<pid_t>& before) {
   std::vector<PageProcess> out;
-  for (pid_t pid : platform::child_processes()) {
-    if (std::find(before.begin(), before.end(), pid) != before.end()) continue;
-    auto process = platform::ChildProcess::open(pid);
-    // The handle first, then the program: the id named this child when read.
-    if (!process || !runs_web_process(pid)) continue;
-    bool told = false;
-    const int copy = copy_id_socket(*process, told);
-    out.push_back(PageProcess{std::move(*process), copy, told});
+  // Quick first: the sooner the socket is held, the smaller the moment in
+  // which an end of the process still aborts the program. The quick list may
+  // leave the new one out: then every child is looked at.
+  for (const auto how : {platform::ChildList::quick, platform::ChildList::every}) {
+    for (pid_t pid : platform::child_processes(how)) {
+      if (std::find(before.begin(), before.end(), pid) != before.end()) continue;
+      auto process = platform::ChildProcess::open(pid);
+      // The handle first, then the program: the id named this child when read.
+      if (!process || !runs_web_process(pid)) continue;
+      PageProcess page_process{std::move(*process)};
+      look_again(page_process);
+      out.push_back(std::move(page_process));
+    }
+    if (!out.empty()) break;
   }
   return out;
+}
+
+bool hold_unknown(std::vector<PageProcess>& processes) {
+  bool unknown = false;
+  for (PageProcess& p : processes) {
+    if (!p.process.running()) continue;
+    look_again(p);
+    unknown = unknown || (p.id_socket < 0 && !p.told);
+  }
+  return unknown;
 }
 
 void let_go_of_id_sockets(std::vector<PageProcess>& processes) {
@@ -72,20 +92,14 @@ void let_go_of_id_sockets(std::vector<PageProcess>& processes) {
 EndedProcesses end_web_processes(std::vector<PageProcess>& processes, std::vector<int>& kept) {
   EndedProcesses out;
   for (PageProcess& p : processes) {
+    if (p.process.running()) look_again(p);
     const bool held = p.id_socket >= 0;
     if (held) kept.push_back(std::exchange(p.id_socket, -1));
     if (!p.process.running()) continue;
     if (!held && !p.told) {
-      // The system refused the copy when it was first seen: once more.
-      bool told = false;
-      const int copy = copy_id_socket(p.process, told);
-      if (copy >= 0) {
-        kept.push_back(copy);
-      } else if (!told) {
-        // Ending it now would end the program.
-        ++out.left;
-        continue;
-      }
+      // Its side cannot be known: ending it might end the program.
+      ++out.left;
+      continue;
     }
     if (p.process.kill()) ++out.ended;
   }

@@ -26,10 +26,12 @@ namespace vantorell::shell::gtk {
 inline constexpr const char* kWebProcessProgram = "WebKitWebProcess";
 
 // One web process of the page, and this program's copy of its id socket.
+// Neither held nor told: not known yet (the system was still starting it:
+// its command line was not there yet), or the system refused the copy.
 struct PageProcess {
   platform::ChildProcess process;
   int id_socket = -1;  // -1 when none is held
-  bool told = false;   // it had told its id when it was first seen
+  bool told = false;   // it had told its id when looked at
 };
 
 // The ids of this process's web processes running now.
@@ -41,6 +43,10 @@ std::vector<pid_t> running_web_processes();
 // reused id is ever taken for one of them.
 std::vector<PageProcess> hold_web_processes_since(const std::vector<pid_t>& before);
 
+// Looks again at each running process whose side is not known yet; true
+// while one is still not known.
+bool hold_unknown(std::vector<PageProcess>& processes);
+
 // The page has started: the engine has every id. The copies are closed.
 void let_go_of_id_sockets(std::vector<PageProcess>& processes);
 
@@ -51,8 +57,7 @@ struct EndedProcesses {
 
 // Ends each process that still runs, and moves every copy into `kept`, which
 // is never to be closed. One that has not yet told its id is ended only with
-// its socket in `kept`; when the system refuses the socket, it is left as it
-// is.
+// its socket in `kept`; one whose side cannot be known is left as it is.
 EndedProcesses end_web_processes(std::vector<PageProcess>& processes, std::vector<int>& kept);
 
 }  // namespace vantorell::shell::gtk
