@@ -9,9 +9,12 @@ BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
 # BROWSER_HOSTILE the page that tries every way into the host and turns green
 # when all were refused, and at BROWSER_LEAVING a page of BROWSER_LEAVING_COLOUR
 # that sends the top frame to an empty page when it is first clicked and to
-# BROWSER_ADDRESS on every later click.
+# BROWSER_ADDRESS on every later click. Each request's path is written to
+# $E2E_WORK/requests as it comes; nothing may be kept in a cache, so every
+# opening of a page reaches the server.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
 browser_serve_page() {
+  : >"$E2E_WORK/requests"
   setsid node -e '
     const http = require("http"), fs = require("fs");
     const hostile = fs.readFileSync(process.argv[1]);
@@ -19,14 +22,16 @@ browser_serve_page() {
     const leaving = "<!doctype html><title>Leaving</title><style>html,body{margin:0;height:100%;background:#3355cc}</style>" +
       "<body data-first=\"about:blank\" onclick=\"top.location = this.dataset.first || location.origin; this.dataset.first = String()\">";
     const server = http.createServer((req, res) => {
-      res.writeHead(200, {"content-type": "text/html"});
+      fs.appendFileSync(process.argv[2], req.url + "\n");
+      res.writeHead(200, {"content-type": "text/html", "cache-control": "no-store"});
       res.end(req.url === "/hostile" ? hostile : req.url === "/leaving" ? leaving : plain);
     });
     server.listen(0, "127.0.0.1", () => console.log(server.address().port));
-  ' "$E2E_DIR/hostile_page.html" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
+  ' "$E2E_DIR/hostile_page.html" "$E2E_WORK/requests" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
   E2E_GROUPS+=("$!")  # ended by the clean-up
   e2e_until 10 test -s "$E2E_WORK/port" || fail "the loopback server did not start"
-  BROWSER_ADDRESS="http://127.0.0.1:$(cat "$E2E_WORK/port")/"
+  BROWSER_ORIGIN="http://127.0.0.1:$(cat "$E2E_WORK/port")"
+  BROWSER_ADDRESS="$BROWSER_ORIGIN/"
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
   BROWSER_LEAVING="${BROWSER_ADDRESS}leaving"
 }
@@ -111,9 +116,11 @@ browser_has_focus() {
 # a key may arrive without its modifier (Ctrl+A typing an "a"). So Ctrl+A is
 # sent until the field's whole text shows selected, the address typed over
 # it must take the selection away, and it is read back, selected again,
-# before Enter.
+# before Enter. Enter has taken effect once the page was asked for: in the
+# developer profile only after the program made a view and started its web
+# process, which on a loaded machine takes seconds, before anything is drawn.
 browser_enter_address() {
-  local dx=${1:-0} dy=${2:-0} dw=${3:-0} field box attempt
+  local dx=${1:-0} dy=${2:-0} dw=${3:-0} field box attempt asked
   field=($(spot address)) box=($(spot addressbox))
   BROWSER_FIELD="$((box[0] + dx)) $((box[1] + dy)) $((box[2] + dw)) ${box[3]}"
   xdotool windowfocus --sync "$BROWSER_WINDOW"
@@ -125,8 +132,14 @@ browser_enter_address() {
     browser_type_address && break
     [ "$attempt" != 3 ] || fail "the address field never held $BROWSER_ADDRESS (last read: \"$(browser_selected_text)\")"
   done
+  asked="$(browser_requests)"
   xdotool key Return
+  e2e_until 60 browser_asked_since "$asked" ||
+    fail "Enter did not open $BROWSER_ADDRESS: the loopback server got no request for it"
 }
+# How often the loopback server was asked for BROWSER_ADDRESS's page.
+browser_requests() { grep -cxF -- "/${BROWSER_ADDRESS#"$BROWSER_ORIGIN"/}" "$E2E_WORK/requests" 2>/dev/null || true; }
+browser_asked_since() { [ "$(browser_requests)" -gt "$1" ]; }
 # browser_shows "X Y W H" [TIMEOUT_S] : waits until the loopback page's colour covers exactly that box.
 browser_shows() { e2e_until "${2:-10}" browser_region_is "$1"; }
 

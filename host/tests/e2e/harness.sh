@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The harness itself: its window lookup holds while the window tree changes
-# under it, and no helper waits for input when it is given no window.
+# under it, no helper waits for input when it is given no window, and its
+# screen repeats no held key.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -42,3 +43,22 @@ kill -0 "$stranger" || fail "the clean-up of group $group ended the stranger"
 kill "$stranger"
 e2e_end_group "$own" || fail "the program's group did not end: $(e2e_group_pids "$own")"
 ok "ending a group reaches the case's own processes only"
+
+# On a busy machine xdotool's release of a key may come only after the
+# server's repeat delay: the key must still arrive once, as typed. Held here
+# for three times that delay.
+e2e_helper xev -name e2e-keys -geometry 100x100+0+0 -event keyboard
+keys=""
+keys_shown() { keys="$(xdotool search --onlyvisible --name '^e2e-keys$' | head -1)"; [ -n "$keys" ]; }
+e2e_until 10 keys_shown || fail "the window that records keys did not show"
+xdotool windowfocus --sync "$keys"
+delay="$(xset q | awk '/auto repeat delay:/ {print $4}')"
+[ -n "$delay" ] || fail "the server told no repeat delay: $(xset q)"
+xdotool keydown a
+sleep "$(awk -v d="$delay" 'BEGIN {print 3 * d / 1000}')"
+xdotool keyup a
+released() { grep -q '^KeyRelease event' "$E2E_WORK/helpers.log"; }
+e2e_until 10 released || fail "the held key's release never arrived: $(cat "$E2E_WORK/helpers.log")"
+presses="$(grep -c '^KeyPress event' "$E2E_WORK/helpers.log")"
+[ "$presses" = 1 ] || fail "a key held for $((3 * delay)) ms arrived $presses times"
+ok "a key held past the repeat delay arrives once"

@@ -152,18 +152,23 @@ e2e_setup() {
   # -noreset: a server whose last client leaves resets, and drops the
   # connections it accepted meanwhile; a program started as the one before
   # ended would find the display refusing it. A session's server lasts.
-  Xvfb -displayfd 9 -noreset -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -r: no key autorepeat. On a busy machine xdotool's release of a key can
+  # come after the repeat delay, and the server then repeats the key (an
+  # address typed "127.0.00.1", a second Space undoing the first); no case
+  # holds a key to have it repeat.
+  Xvfb -displayfd 9 -noreset -r -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 9>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_X_PID=$!
   e2e_await_display Xvfb
 }
 
 # Like e2e_setup, but on a real X server with two RandR monitors (Xorg's dummy
 # driver): DUMMY0 1920 x 1080 at the origin (primary) and DUMMY1 1600 x 900
-# beside it. Screenshots then cover the whole 3520 x 1080 screen.
+# beside it, without key autorepeat either. Screenshots then cover the whole
+# 3520 x 1080 screen.
 e2e_setup_two_monitors() {
   e2e_work_folders
   E2E_WIDTH=3520 E2E_HEIGHT=1080
-  Xorg -displayfd 9 -noreset -nolisten tcp -config "$E2E_DIR/xorg-two-monitors.conf" \
+  Xorg -displayfd 9 -noreset -r -nolisten tcp -config "$E2E_DIR/xorg-two-monitors.conf" \
     -logfile "$E2E_WORK/xorg.log" 9>"$E2E_WORK/display" >"$E2E_WORK/xorg.out" 2>&1 &
   E2E_X_PID=$!
   e2e_await_display Xorg
