@@ -103,9 +103,11 @@ xdotool mouseup 1
 let_go_at "$(moved "$content" 0 0 -150 -30)" resize
 ok "a resize whose pointer runs over a framed page follows it and ends at the release"
 
-# The Windows look.
+# The Windows look. The taskbar button pressed is an idle window's: the
+# front window's button looks the same under the pointer, and only the
+# toolkit's tooltip, late on a loaded machine, told that the press was there.
 browser_locate office windows
-locate windows "taskbar=[data-window-launcher=ide]" "maximize=#tesk-window-ide [data-window-control=maximize]" \
+locate windows "taskbar=[data-window-launcher=terminal]" "maximize=#tesk-window-ide [data-window-control=maximize]" \
   "minimize=#tesk-window-ide [data-window-control=minimize]" "title=#tesk-window-dashboard > div" "document=#tesk-window-ide"
 browser_restart "$VANTORELL_BIN" 's/"operatingSystem":"macos"/"operatingSystem":"windows"/'
 no_rings_after_presses taskbar maximize

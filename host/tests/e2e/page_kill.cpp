@@ -65,7 +65,8 @@ std::set<long> parse_pids(const std::string& list) {
   return out;
 }
 
-// The page's web process: named so, in the group, alive and not an old one.
+// The page's web process: named so, a child of the group's leader (the
+// program), alive and not an old one.
 std::optional<long> new_web_process(long group, const std::set<long>& old) {
   DIR* proc = opendir("/proc");
   if (!proc) return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<long> new_web_process(long group, const std::set<long>& old) {
     char state = 0;
     long ppid = 0, pgrp = 0;
     rest >> state >> ppid >> pgrp;
-    if (pgrp == group && state != 'Z') {
+    if (pgrp == group && ppid == group && state != 'Z') {
       found = pid;
       break;
     }
