@@ -247,7 +247,12 @@ int main(int argc, char** argv) {
   // Held from the first sight: its number may name another process by the
   // time it has ended.
   const int handle = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(*pid), 0));
-  const int id_fd = id_socket(*pid);
+  // Seen at its start, the new program's command line may not be there yet.
+  int id_fd = -1;
+  for (std::optional<Started> now; (id_fd = id_socket(*pid)) < 0 && (now = started(*pid)) && now->state != 'Z' &&
+                                   Clock::now() < deadline;) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
   const std::string id_socket_at_start = id_fd >= 0 ? descriptor(*pid, id_fd) : "";
 
   ScreenView screen;

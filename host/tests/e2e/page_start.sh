@@ -30,21 +30,28 @@ web_process() { pgrep -g "$APP_PID" -x WebKitWebProces | head -1; }
 said() { grep -c "$1" "$E2E_WORK/app.log" || true; }
 said_times() { [ "$(said "$1")" -ge "$2" ]; }
 restarted="the page's web process crashed; loading the page again"
+# sweep EARLY_MS LATE_MS LATE_MOMENT... : sets the moments of this part: as
+# soon as the process exists and then each 100 ms of its own time up to
+# EARLY_MS (early), then on to LATE_MS and the moments given (late).
+sweep() {
+  local ms
+  moments=()
+  if [ "$part" != late ]; then
+    moments+=("appears 0")
+    for ms in $(seq 100 100 "$1"); do moments+=("runs $ms"); done
+  fi
+  if [ "$part" != early ]; then
+    for ms in $(seq $(($1 + 100)) 100 "$2"); do moments+=("runs $ms"); done
+    moments+=("${@:3}")
+  fi
+}
 
 if [ "$which" = stall ]; then
   # The moments: as soon as the process exists, then each 100 ms of its own
   # time, through telling the engine its id and on; the late ones go past the
   # page's first call (it has the program read the launcher settings file),
   # where only the page's answers tell that it hangs.
-  moments=()
-  if [ "$part" != late ]; then
-    moments+=("appears 0")
-    for ms in $(seq 100 100 700); do moments+=("runs $ms"); done
-  fi
-  if [ "$part" != early ]; then
-    for ms in $(seq 800 100 1400); do moments+=("runs $ms"); done
-    moments+=("calls 0" "calls 1000" "paints 1000")
-  fi
+  sweep 700 1400 "calls 0" "calls 1000" "paints 1000"
   export E2E_CALLED_FILE="$E2E_SETTINGS"
   not_started="vantorell: the page did not start within 15 s; loading the page again"
   unanswered="vantorell: the page did not answer for 15 s; loading the page again"
@@ -101,15 +108,7 @@ echo "# killed: the pid; the ms until it appeared, painted, was killed; the ms i
 # The moments: as soon as the process exists; then each time it has run
 # another 100 ms on the processors (its own pace, whatever the load: its
 # first paint took some 1,300 ms or more); then from its first paint on.
-moments=()
-if [ "$part" != late ]; then
-  moments+=("appears 0")
-  for ms in $(seq 100 100 800); do moments+=("runs $ms"); done
-fi
-if [ "$part" != early ]; then
-  for ms in $(seq 900 100 1500); do moments+=("runs $ms"); done
-  for ms in 0 200 1000; do moments+=("paints $ms"); done
-fi
+sweep 800 1500 "paints 0" "paints 200" "paints 1000"
 
 drawn_count=0 aborted=0
 for moment in "${moments[@]}"; do
