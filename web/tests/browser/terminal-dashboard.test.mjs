@@ -204,6 +204,22 @@ async function baselineDashes(page, chart) {
 
 test("the line charts keep a round 7 px dot and a 4 px dash at every size", async () => {
   await withDesktop({ config: developer }, async (page) => {
+    // A history starts flat on its baseline, and the line there hides the dashes: run the
+    // clock on until every point of it has been drawn, with numbers from a fixed seed.
+    await page.addInitScript(() => {
+      let seed = 20261217;
+      Math.random = () => {
+        seed = (seed + 0x6d2b79f5) >>> 0;
+        let t = seed;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+      };
+    });
+    await page.clock.install();
+    await page.reload();
+    await page.waitForSelector("main[data-operating-system]");
+    await page.clock.runFor(45_000);
     await raise(page, "dashboard");
     const charts = page.locator(`${dashboard} [data-metric] svg:has(> circle)`);
     const dots = () => charts.evaluateAll((svgs) => svgs.map((svg) => svg.querySelector("circle").getBoundingClientRect()).map((box) => [box.width, box.height]));
