@@ -280,6 +280,9 @@ int main(int argc, char** argv) {
       if (flat && n > static_cast<int>(shows)) return since(start);
       if (!program_alive()) return -1;
       if (Clock::now() > deadline) return -2;
+      // Grabbed back to back, the screen kept the X server and this tool on
+      // two processors, and a two-processor machine's program never drew.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   };
 
@@ -313,7 +316,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "e2e_page_kill: the process ran only %.0f ms\n", ran);
         return 1;
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      // It runs at most a millisecond in one: close enough, and the process
+      // it waits for keeps the processors.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   } else {
     std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(amount));
