@@ -127,7 +127,7 @@ browser_enter_address() {
   e2e_until 5 browser_has_focus || fail "the window did not take the keyboard"
   [ $# -gt 0 ] || press $(spot raise)
   press $((field[0] + dx + dw / 2)) $((field[1] + dy))
-  e2e_until 10 browser_select_all || fail "the address field's text never showed selected"
+  e2e_until 10 browser_select_all || fail "the address field's text never showed selected ($(browser_keyboard_report))"
   for attempt in 1 2 3; do
     browser_type_address && break
     [ "$attempt" != 3 ] || fail "the address field never held $BROWSER_ADDRESS (last read: \"$(browser_selected_text)\")"
@@ -161,6 +161,10 @@ browser_field_unselected() {
 browser_select_all() {
   xdotool key --clearmodifiers ctrl+a
   browser_field_selected
+}
+# Where the keys went, for a failure: the focused window and the text selected last.
+browser_keyboard_report() {
+  echo "keyboard on $(xdotool getwindowfocus 2>/dev/null || echo none), the window $BROWSER_WINDOW; selected last: \"$(browser_selected_text)\"; the field's last look: $E2E_WORK/field.rgb"
 }
 # The text selected last, as the web view offers it to other programs.
 browser_selected_text() { timeout 5 xclip -o -selection primary 2>/dev/null; }
