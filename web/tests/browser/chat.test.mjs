@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { setTimeout as delay } from "node:timers/promises";
-import { frameOf, resultsDir, saveScreenshot, settle, storageKey, defaultConfig, withDesktop } from "./harness.mjs";
+import { frameOf, resultsDir, saveScreenshot, seedRandom, settle, storageKey, defaultConfig, withDesktop } from "./harness.mjs";
 
 const chat = "#tesk-window-chat";
 
@@ -17,16 +17,7 @@ const chat = "#tesk-window-chat";
  */
 async function withChat(config, body) {
   await withDesktop({ config: { profile: "developer" } }, async (page) => {
-    await page.addInitScript(() => {
-      let seed = 20260409;
-      Math.random = () => {
-        seed = (seed + 0x6d2b79f5) >>> 0;
-        let t = seed;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-      };
-    });
+    await seedRandom(page, 20260409);
     // Time stands still but for runFor, however slowly a busy machine loads the page.
     await page.clock.install({ time: new Date("2026-04-09T14:59:00") });
     await page.clock.pauseAt(new Date("2026-04-09T15:00:00"));

@@ -11,6 +11,7 @@
 // loads, and waits until the desktop is drawn. close() ends the browser, the server and removes
 // the profile; withDesktop(options, body) closes it for you. saveScreenshot(page, name) writes web/test-results/<name>.png (not committed).
 // dragBy(page, x, y, dx, dy) presses, moves in steps and lets go, as a hand would.
+// seedRandom(page, seed) gives the page's later loads the same random numbers.
 // Every test gets its own browser, so local storage never leaks between tests.
 
 import { createServer } from "node:http";
@@ -155,6 +156,20 @@ export async function withDesktop(options, body) {
   } finally {
     await desktop.close();
   }
+}
+
+/** Gives every later load of the page a Math.random that yields the same numbers from `seed`. */
+export async function seedRandom(page, seed) {
+  await page.addInitScript((start) => {
+    let state = start;
+    Math.random = () => {
+      state = (state + 0x6d2b79f5) >>> 0;
+      let t = state;
+      t = Math.imul(t ^ (t >>> 15), t | 1);
+      t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+      return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+  }, seed);
 }
 
 /**

@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { PNG } from "pngjs";
-import { frameOf, resultsDir, saveScreenshot, settle, withDesktop } from "./harness.mjs";
+import { frameOf, resultsDir, saveScreenshot, seedRandom, settle, withDesktop } from "./harness.mjs";
 
 const developer = { profile: "developer" };
 const terminal = "#tesk-window-terminal";
@@ -206,16 +206,7 @@ test("the line charts keep a round 7 px dot and a 4 px dash at every size", asyn
   await withDesktop({ config: developer }, async (page) => {
     // A history starts flat on its baseline, and the line there hides the dashes: run the
     // clock on until every point of it has been drawn, with numbers from a fixed seed.
-    await page.addInitScript(() => {
-      let seed = 20261217;
-      Math.random = () => {
-        seed = (seed + 0x6d2b79f5) >>> 0;
-        let t = seed;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-      };
-    });
+    await seedRandom(page, 20261217);
     await page.clock.install();
     await page.reload();
     await page.waitForSelector("main[data-operating-system]");
