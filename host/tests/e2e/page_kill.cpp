@@ -173,6 +173,19 @@ int id_socket(long pid) {
   return -1;
 }
 
+// The id socket's number once the process's command line is there (seen at
+// its start, the new program's may not be yet); -1 when it ends first or
+// at the deadline.
+int wait_id_socket(long pid, Clock::time_point deadline) {
+  for (;;) {
+    const int fd = id_socket(pid);
+    if (fd >= 0) return fd;
+    const std::optional<Started> now = started(pid);
+    if (!now || now->state == 'Z' || Clock::now() > deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}
+
 // Waits until the stop has taken effect: a signal reaches a process later.
 bool wait_stopped(long pid, Clock::time_point deadline) {
   for (;;) {
@@ -247,12 +260,7 @@ int main(int argc, char** argv) {
   // Held from the first sight: its number may name another process by the
   // time it has ended.
   const int handle = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(*pid), 0));
-  // Seen at its start, the new program's command line may not be there yet.
-  int id_fd = -1;
-  for (std::optional<Started> now; (id_fd = id_socket(*pid)) < 0 && (now = started(*pid)) && now->state != 'Z' &&
-                                   Clock::now() < deadline;) {
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
+  const int id_fd = wait_id_socket(*pid, deadline);
   const std::string id_socket_at_start = id_fd >= 0 ? descriptor(*pid, id_fd) : "";
 
   ScreenView screen;
