@@ -150,7 +150,7 @@ target_link_libraries(e2e_page_kill PRIVATE PkgConfig::X11)
 
 find_program(VANTORELL_XVFB Xvfb)
 if(VANTORELL_XVFB)
-  foreach(case fullscreen ordinary late_show storage close webviews_page page_input chat_emoji)
+  foreach(case fullscreen ordinary late_show storage close webviews_page page_input chat_emoji page_dialogs)
     add_test(NAME e2e.${case}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e/${case}.sh)
     set_tests_properties(e2e.${case} PROPERTIES
@@ -160,6 +160,8 @@ if(VANTORELL_XVFB)
   # Lays the page out in Chromium twice, starts the program twice and drives
   # it; a loaded machine may take minutes.
   set_tests_properties(e2e.webviews_page e2e.page_input PROPERTIES TIMEOUT 600)
+  # Four dialogs, each left open past the 15 s bound.
+  set_tests_properties(e2e.page_dialogs PROPERTIES TIMEOUT 600)
   # Waits up to three minutes for a message with reactions.
   set_tests_properties(e2e.chat_emoji PROPERTIES TIMEOUT 400)
   # The page's web process ending, the launch until the first paint, and a

@@ -42,5 +42,26 @@ TEST(AnswerWatch, OnlyOneQuestionIsOpenAtATime) {
   EXPECT_NE(watch.question(), asked);
 }
 
+TEST(AnswerWatch, WhileThePageWaitsOnAPersonNothingCountsAndTheBoundStartsAgainAfter) {
+  AnswerWatch watch(3);
+  ASSERT_EQ(watch.tick(), Step::ask);
+  ASSERT_EQ(watch.tick(), Step::wait);
+  ASSERT_EQ(watch.tick(), Step::wait);
+  // One tick short of the bound, a dialog opens and stays far longer.
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(watch.tick(true), Step::wait);
+  EXPECT_EQ(watch.tick(), Step::wait);
+  EXPECT_EQ(watch.tick(), Step::wait);
+  EXPECT_EQ(watch.tick(), Step::stopped);
+}
+
+TEST(AnswerWatch, NothingIsAskedWhileThePageWaitsOnAPerson) {
+  AnswerWatch watch(3);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(watch.tick(true), Step::wait);
+  EXPECT_EQ(watch.question(), 0u);
+  EXPECT_EQ(watch.tick(), Step::ask);
+  watch.answered(watch.question());
+  EXPECT_EQ(watch.tick(), Step::ask);
+}
+
 }  // namespace
 }  // namespace vantorell::shell

@@ -6,7 +6,8 @@
 // the page has stopped once a question has stayed open for `bound_ticks`
 // ticks. Counting ticks rather than reading a clock keeps a host that was
 // itself held up (a suspended machine, a loaded one) from blaming the page
-// for its own delay.
+// for its own delay. A page waiting on a person (a dialog it asked for) is
+// not hung either: while it waits, nothing is counted.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,13 @@ class AnswerWatch {
   explicit AnswerWatch(unsigned bound_ticks) : bound_(bound_ticks) {}
 
   // What to do at this tick: ask (the question `question()`), wait for the
-  // open one, or give the page up.
-  Step tick() {
+  // open one, or give the page up. `held`: the page waits on a person now;
+  // the question open meanwhile has the whole bound again once they are done.
+  Step tick(bool held = false) {
+    if (held) {
+      waited_ = 0;
+      return Step::wait;
+    }
     if (!open_) {
       open_ = true;
       waited_ = 0;

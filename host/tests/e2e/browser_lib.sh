@@ -7,9 +7,12 @@ BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
 
 # Serves on loopback a page of BROWSER_COLOUR at BROWSER_ADDRESS, at
 # BROWSER_HOSTILE the page that tries every way into the host and turns green
-# when all were refused, and at BROWSER_LEAVING a page of BROWSER_LEAVING_COLOUR
+# when all were refused, at BROWSER_LEAVING a page of BROWSER_LEAVING_COLOUR
 # that sends the top frame to an empty page when it is first clicked and to
-# BROWSER_ADDRESS on every later click. Each request's path is written to
+# BROWSER_ADDRESS on every later click, and at BROWSER_ASKING followed by
+# alert, confirm or print a page of BROWSER_COLOUR that asks for that dialog
+# 0.8 s after it loads and, once it has the answer, asks for
+# /answered/KIND?ANSWER. Each request's path is written to
 # $E2E_WORK/requests as it comes; nothing may be kept in a cache, so every
 # opening of a page reaches the server.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
@@ -21,10 +24,15 @@ browser_serve_page() {
     const plain = "<!doctype html><title>Loopback</title><style>html{background:#12ab34}</style>";
     const leaving = "<!doctype html><title>Leaving</title><style>html,body{margin:0;height:100%;background:#3355cc}</style>" +
       "<body data-first=\"about:blank\" onclick=\"top.location = this.dataset.first || location.origin; this.dataset.first = String()\">";
+    const asking = "<!doctype html><title>Asking</title><style>html{background:#12ab34}</style><script>" +
+      "setTimeout(function () { var kind = location.pathname.slice(8), text = \"hello from the page\";" +
+      " var answer = kind === \"confirm\" ? confirm(text) : kind === \"print\" ? print() : alert(text);" +
+      " fetch(\"/answered/\" + kind + \"?\" + answer); }, 800);</script>";
     const server = http.createServer((req, res) => {
       fs.appendFileSync(process.argv[2], req.url + "\n");
       res.writeHead(200, {"content-type": "text/html", "cache-control": "no-store"});
-      res.end(req.url === "/hostile" ? hostile : req.url === "/leaving" ? leaving : plain);
+      res.end(req.url === "/hostile" ? hostile : req.url === "/leaving" ? leaving :
+        req.url.startsWith("/asking/") ? asking : plain);
     });
     server.listen(0, "127.0.0.1", () => console.log(server.address().port));
   ' "$E2E_DIR/hostile_page.html" "$E2E_WORK/requests" >"$E2E_WORK/port" 2>"$E2E_WORK/server.log" &
@@ -34,6 +42,7 @@ browser_serve_page() {
   BROWSER_ADDRESS="$BROWSER_ORIGIN/"
   BROWSER_HOSTILE="${BROWSER_ADDRESS}hostile"
   BROWSER_LEAVING="${BROWSER_ADDRESS}leaving"
+  BROWSER_ASKING="${BROWSER_ADDRESS}asking/"
 }
 
 # The private screen, a settings folder for the launcher's file, and the loopback pages.

@@ -671,13 +671,38 @@ void on_answer(GObject* source, GAsyncResult* result, gpointer data) {
   g_object_unref(q->asked_under);
 }
 
+// The engine's dialog for a page's alert, confirm, prompt or leave-page
+// question shows inside the view, as a widget of the view's own, until it is
+// answered; meanwhile the page's process waits for the answer.
+bool shows_script_dialog(WebKitWebView* view) {
+  struct Look {
+    GType dialog;
+    bool found;
+  } look{g_type_from_name("WebKitScriptDialogImpl"), false};
+  // Not registered: no dialog was ever made.
+  if (look.dialog == 0) return false;
+  gtk_container_forall(
+      GTK_CONTAINER(view),
+      +[](GtkWidget* child, gpointer data) {
+        auto* l = static_cast<Look*>(data);
+        l->found = l->found || G_TYPE_CHECK_INSTANCE_TYPE(child, l->dialog);
+      },
+      &look);
+  return look.found;
+}
+
+// The page's process waits on a person: a script dialog it asked for shows,
+// or the loop runs nested, inside the toolkit's modal print dialog that the
+// page's print() opened (the page's process waits until it closes).
+bool page_waits_on_person(WebKitWebView* view) { return g_main_depth() > 1 || shows_script_dialog(view); }
+
 gboolean on_answer_tick(gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (!shell->view || !shell->answers) {
     shell->answer_timer = 0;
     return G_SOURCE_REMOVE;
   }
-  switch (shell->answers->tick()) {
+  switch (shell->answers->tick(page_waits_on_person(shell->view))) {
     case AnswerWatch::Step::ask: {
       auto* q = new Question{shell, G_CANCELLABLE(g_object_ref(shell->questions)), shell->answers->question()};
       webkit_web_view_evaluate_javascript(shell->view, "0", -1, nullptr, nullptr, shell->questions, on_answer, q);

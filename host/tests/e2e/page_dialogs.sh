@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A page framed in the office browser that asks for an alert, a confirm or
+# the print dialog waits on the person, not hung: the dialog stays as long as
+# they leave it, past the program's 15 s bound for a page that does not
+# answer, and the desktop is not loaded again under it; once answered, the
+# page goes on with the answer. A page whose process hangs while its dialog
+# shows is given up 15 s after the dialog was answered.
+source "$(dirname "$0")/lib.sh"
+source "$E2E_DIR/browser_lib.sh"
+browser_setup
+
+bound=15  # the program's bound for a started page that does not answer
+said() { grep -c "^vantorell: " "$E2E_WORK/app.log" || true; }
+unanswered="vantorell: the page did not answer for 15 s; loading the page again"
+gave_up() { grep -qxF "$unanswered" "$E2E_WORK/app.log"; }
+web_process() { pgrep -g "$APP_PID" -x WebKitWebProces | head -1; }
+answered() { grep -qx "/answered/$1" "$E2E_WORK/requests"; }
+
+BROWSER_ADDRESS="${BROWSER_ASKING}alert"
+browser_locate office macos
+browser_start "$VANTORELL_BIN"
+page_process="$(web_process)"
+[ -n "$page_process" ] || fail "no web process"
+
+# The framed page, of BROWSER_COLOUR, stands a little tilted and the
+# screen's foot cuts it: its colour must cover its box on the screen to
+# within 3 pixels.
+read -r fx fy fw fh <<<"$BROWSER_CONTENT"
+frame_box="$fx $fy $fw $(( fy + fh > E2E_HEIGHT ? E2E_HEIGHT - fy : fh ))"
+near_box() {
+  local got=($1) want=($frame_box) k d
+  [ "${#got[@]}" = 4 ] || return 1
+  for k in 0 1 2 3; do d=$((got[k] - want[k])); [ "${d#-}" -le 3 ] || return 1; done
+}
+framed() { near_box "$(browser_region)"; }
+# The engine's script dialog shades the whole view, the frame too, with black
+# at half strength, and stands in the view's middle.
+read -r r g b <<<"$BROWSER_COLOUR"
+SHADED="$((r / 2)) $((g / 2)) $((b / 2))"
+shaded() {
+  e2e_shot "$E2E_WORK/shaded.rgb" || return 1
+  [ "$(e2e_box "$E2E_WORK/shaded.rgb" "$BROWSER_COLOUR")" = none ] &&
+    near_box "$(e2e_box "$E2E_WORK/shaded.rgb" "$SHADED" $frame_box)"
+}
+
+# stays_unblamed WHAT SHOWN : for the bound and 5 s more, the program says
+# nothing, its page keeps its process, and the dialog keeps showing (SHOWN
+# holds throughout).
+stays_unblamed() {
+  local until=$(($(date +%s) + bound + 5))
+  while [ "$(date +%s)" -lt "$until" ]; do
+    [ "$(said)" = 0 ] || fail "$1: the program gave the page up while its dialog showed: $(cat "$E2E_WORK/app.log")"
+    [ "$(web_process)" = "$page_process" ] || fail "$1: the page's web process changed while its dialog showed"
+    "$2" || fail "$1: the dialog went away by itself"
+    sleep 1
+  done
+}
+
+# The alert: left open past the bound, then closed with Enter.
+browser_enter_address
+e2e_until 30 shaded || fail "the alert's dialog never shaded the framed page (shaded colour at $(e2e_box "$E2E_WORK/shaded.rgb" "$SHADED"))"
+stays_unblamed alert shaded
+xdotool key Return
+e2e_until 20 answered "alert?undefined" || fail "the page did not go on once its alert was closed"
+e2e_until 10 framed || fail "after its alert the framed page is not over its frame ($(browser_region))"
+[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the alert reloaded the page: $(cat "$E2E_WORK/app.log")"
+ok "an alert left open for $((bound + 5)) s keeps the desktop; closed, the page goes on"
+
+# The confirm: left open past the bound, then taken with Enter (its default, OK).
+BROWSER_ADDRESS="${BROWSER_ASKING}confirm"
+browser_enter_address
+e2e_until 30 shaded || fail "the confirm's dialog never shaded the framed page"
+stays_unblamed confirm shaded
+xdotool key Return
+e2e_until 20 answered "confirm?true" || fail "the page did not get OK from its confirm: $(grep answered "$E2E_WORK/requests")"
+e2e_until 10 framed || fail "after its confirm the framed page is not over its frame ($(browser_region))"
+[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the confirm reloaded the page: $(cat "$E2E_WORK/app.log")"
+ok "a confirm left open for $((bound + 5)) s keeps the desktop; OK reaches the page"
+
+# The toolkit's print dialog, a window of its own: left open past the bound,
+# then cancelled with Escape.
+print_dialog() { xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -1; }
+print_shows() { [ -n "$(print_dialog)" ]; }
+print_gone() { ! print_shows; }
+BROWSER_ADDRESS="${BROWSER_ASKING}print"
+browser_enter_address
+e2e_until 30 print_shows || fail "the print dialog never showed"
+stays_unblamed print print_shows
+dialog="$(print_dialog)"
+xdotool windowfocus --sync "$dialog"
+xdotool key Escape
+e2e_until 10 print_gone || fail "Escape did not close the print dialog"
+e2e_until 20 answered "print?undefined" || fail "the page did not go on once its print dialog was cancelled"
+e2e_until 10 framed || fail "after its print dialog the framed page is not over its frame ($(browser_region))"
+[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the print dialog reloaded the page: $(cat "$E2E_WORK/app.log")"
+ok "a print dialog left open for $((bound + 5)) s keeps the desktop; cancelled, the page goes on"
+
+# The page's process stops while its alert shows: once the alert is
+# answered, the page is given up as any page that stops answering, no sooner
+# than the bound after the answer.
+BROWSER_ADDRESS="${BROWSER_ASKING}alert"
+answers_before="$(grep -c '^/answered/' "$E2E_WORK/requests")"
+browser_enter_address
+e2e_until 30 shaded || fail "the second alert's dialog never shaded the framed page"
+kill -STOP "$page_process"
+process_state() { awk '{print $3}' "/proc/$page_process/stat" 2>/dev/null; }
+process_stopped() { [ "$(process_state)" = T ]; }
+e2e_until 5 process_stopped || fail "the page's web process did not stop"
+closed_at=$(date +%s%N)
+xdotool key Return
+# The dialog is the program's own: it goes, though the page cannot draw.
+e2e_until 10 eval '! shaded' || fail "Enter did not close the alert of the stopped page"
+e2e_until $((bound + 30)) gave_up || fail "the stopped page was never given up after its alert: $(cat "$E2E_WORK/app.log")"
+waited=$(( ($(date +%s%N) - closed_at) / 1000000 ))
+[ "$waited" -ge $(((bound - 1) * 1000)) ] || fail "the stopped page was given up $waited ms after its alert was answered"
+[ "$(said)" = 1 ] || fail "not the one line: $(cat "$E2E_WORK/app.log")"
+[ "$(grep -c '^/answered/' "$E2E_WORK/requests")" = "$answers_before" ] || fail "the stopped page answered its alert"
+process_gone() { local state; state="$(process_state)"; [ -z "$state" ] || [ "$state" = Z ]; }
+e2e_until 10 process_gone || fail "the stopped web process $page_process was left behind"
+e2e_until 60 e2e_rendered || fail "the desktop was not drawn again"
+e2e_running "$APP_PID" || fail "the program ended"
+ok "a page that stops while its alert shows is given up $waited ms after the alert was answered, and drawn again"
+e2e_stop
