@@ -100,6 +100,20 @@ browser_region() {
 # browser_region_is "X Y W H" [R G B]
 browser_region_is() { [ "$(browser_region "${@:2}")" = "$1" ]; }
 
+# The office browser's framed page stands a little tilted, and the screen's
+# foot cuts it. browser_frame_box : "X Y W H" of the content area as the
+# screen shows it; browser_over_frame "X Y W H" : that box (a colour's
+# region) lies over it to within 3 pixels.
+browser_frame_box() {
+  local b=($BROWSER_CONTENT)
+  echo "${b[0]} ${b[1]} ${b[2]} $((b[1] + b[3] > E2E_HEIGHT ? E2E_HEIGHT - b[1] : b[3]))"
+}
+browser_over_frame() {
+  local got=($1) want=($(browser_frame_box)) k d
+  [ "${#got[@]}" = 4 ] || return 1
+  for k in 0 1 2 3; do d=$((got[k] - want[k])); [ "${d#-}" -le 3 ] || return 1; done
+}
+
 # moved "X Y W H" DX DY DW DH
 moved() {
   local a=($1)

@@ -22,17 +22,8 @@ browser_start "$VANTORELL_BIN"
 page_process="$(web_process)"
 [ -n "$page_process" ] || fail "no web process"
 
-# The framed page, of BROWSER_COLOUR, stands a little tilted and the
-# screen's foot cuts it: its colour must cover its box on the screen to
-# within 3 pixels.
-read -r fx fy fw fh <<<"$BROWSER_CONTENT"
-frame_box="$fx $fy $fw $(( fy + fh > E2E_HEIGHT ? E2E_HEIGHT - fy : fh ))"
-near_box() {
-  local got=($1) want=($frame_box) k d
-  [ "${#got[@]}" = 4 ] || return 1
-  for k in 0 1 2 3; do d=$((got[k] - want[k])); [ "${d#-}" -le 3 ] || return 1; done
-}
-framed() { near_box "$(browser_region)"; }
+# The framed page, of BROWSER_COLOUR, covers its frame's box on the screen.
+framed() { browser_over_frame "$(browser_region)"; }
 # The engine's script dialog shades the whole view, the frame too, with black
 # at half strength, and stands in the view's middle.
 read -r r g b <<<"$BROWSER_COLOUR"
@@ -40,7 +31,7 @@ SHADED="$((r / 2)) $((g / 2)) $((b / 2))"
 shaded() {
   e2e_shot "$E2E_WORK/shaded.rgb" || return 1
   [ "$(e2e_box "$E2E_WORK/shaded.rgb" "$BROWSER_COLOUR")" = none ] &&
-    near_box "$(e2e_box "$E2E_WORK/shaded.rgb" "$SHADED" $frame_box)"
+    browser_over_frame "$(e2e_box "$E2E_WORK/shaded.rgb" "$SHADED" $(browser_frame_box))"
 }
 
 # stays_unblamed WHAT SHOWN : for the bound and 5 s more, the program says

@@ -19,18 +19,11 @@ browser_locate office macos
 browser_start "$VANTORELL_BIN"
 before="$(web_processes | wc -l)"
 browser_enter_address
-# The frame there stands a little tilted, and the screen's foot cuts it:
-# green must cover its box, on the screen, to within 3 pixels.
+# Green must cover the frame's box on the screen.
 green="0 255 0" red="255 0 0"
-read -r fx fy fw fh <<<"$BROWSER_CONTENT"
-frame_box="$fx $fy $fw $(( fy + fh > E2E_HEIGHT ? E2E_HEIGHT - fy : fh ))"
-framed_green() {
-  local got=($(browser_region $green)) want=($frame_box) k d
-  [ "${#got[@]}" = 4 ] || return 1
-  for k in 0 1 2 3; do d=$((got[k] - want[k])); [ "${d#-}" -le 3 ] || return 1; done
-}
+framed_green() { browser_over_frame "$(browser_region $green)"; }
 e2e_until 20 framed_green ||
-  fail "the framed page is not green over its frame at $frame_box (green at $(browser_region $green), red at $(browser_region $red))"
+  fail "the framed page is not green over its frame at $(browser_frame_box) (green at $(browser_region $green), red at $(browser_region $red))"
 [ "$(web_processes | wc -l)" = "$before" ] || fail "the office browser started a web process of its own"
 ok "in the office profile the remote page, framed inside the main page, gets nothing from the host"
 
