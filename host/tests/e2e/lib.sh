@@ -277,6 +277,24 @@ e2e_start() {
   E2E_GROUPS+=("$APP_PID")
 }
 
+# e2e_kill_tool OLD_PIDS ANCHOR AMOUNT_MS TIMEOUT_S [STOP|WATCH] : starts the
+# page kill tool (E2E_PAGE_KILL) in the background for the program that the
+# next e2e_kill_tool_go names, its output going to $E2E_WORK/timing, and
+# returns once the tool runs; sets E2E_KILLER to it. Started after the
+# program, the tool began on a loaded machine 2 to 3 s late, when the page
+# had painted, and missed the moments it was to watch.
+e2e_kill_tool() {
+  local handover="$E2E_WORK/kill-group"
+  rm -f "$handover" "$handover.ready"
+  "$E2E_PAGE_KILL" "@$handover" "$@" >"$E2E_WORK/timing" 2>&1 &
+  E2E_KILLER=$!
+  e2e_until 60 test -e "$handover.ready" || fail "the page kill tool did not start: $(cat "$E2E_WORK/timing")"
+}
+# Hands the program (APP_PID) to the tool that e2e_kill_tool started.
+e2e_kill_tool_go() {
+  echo "$APP_PID" >"$E2E_WORK/kill-group.writing" && mv -f "$E2E_WORK/kill-group.writing" "$E2E_WORK/kill-group"
+}
+
 # e2e_helper PROGRAM ARGS... : a program the case needs beside ours, in a
 # group of its own that the clean-up ends; sets E2E_HELPER to its group.
 # Its output goes to $E2E_WORK/helpers.log.

@@ -54,8 +54,9 @@ e2e_until 10 has_keyboard "$other" || fail "the other program did not take the k
 
 old="$(pgrep -g "$APP_PID" -x WebKitWebProces | head -1)"
 [ -n "$old" ] || fail "no web process"
-"$E2E_PAGE_KILL" "$APP_PID" "$old" appears 0 90 WATCH >"$E2E_WORK/timing" 2>&1 &
-watcher=$!
+e2e_kill_tool "$old" appears 0 90 WATCH
+watcher=$E2E_KILLER
+e2e_kill_tool_go
 kill -KILL "$old"
 wait "$watcher" || fail "the desktop was not drawn again after the page's process ended: $(cat "$E2E_WORK/timing")"
 grep -q "the page's web process crashed; loading the page again" "$E2E_WORK/app.log" ||

@@ -2,6 +2,10 @@
 // case can step through the start-up from the outside, and watches the
 // screen until the desktop is drawn again:
 //   e2e_page_kill GROUP OLD_PIDS appears|runs|paints|calls AMOUNT_MS TIMEOUT_S [STOP|WATCH]
+// GROUP is the program's pid, or @FILE: the tool then makes FILE.ready and
+// takes the pid once FILE holds it, so that a case starts the program (or
+// ends its page) only once the tool watches. Started after it, the tool
+// began on a loaded machine 2 to 3 s late and missed its moments.
 // Waits for a web process in process group GROUP that is not one of OLD_PIDS
 // (comma-separated, or "-"), then kills it (SIGKILL):
 //   appears: AMOUNT_MS after it showed up (polled every millisecond);
@@ -39,6 +43,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +156,15 @@ std::optional<Started> started(long pid) {
   return rest ? std::optional<Started>(out) : std::nullopt;
 }
 
+// How long the process has run, in milliseconds; -1 when it cannot be read.
+long age_ms(long pid) {
+  const std::optional<Started> s = started(pid);
+  std::ifstream uptime("/proc/uptime");
+  double up = 0;
+  if (!s || !(uptime >> up)) return -1;
+  return static_cast<long>(up * 1000 - static_cast<double>(s->at) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
 long since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
@@ -214,6 +228,22 @@ bool wait_opened(int watch_fd, const std::string& name, Clock::time_point deadli
   }
 }
 
+// The program's pid: GROUP itself, or the number written into FILE for
+// @FILE, waited for up to `wait`; -1 when none comes.
+long take_group(const std::string& arg, std::chrono::seconds wait) {
+  if (arg.empty() || arg[0] != '@') return std::atol(arg.c_str());
+  const std::string path = arg.substr(1);
+  std::ofstream(path + ".ready").flush();
+  const auto until = Clock::now() + wait;
+  for (;;) {
+    std::ifstream in(path);
+    long group = 0;
+    if (in >> group && group > 0) return group;
+    if (Clock::now() > until) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,11 +271,16 @@ int main(int argc, char** argv) {
     }
     called_name = path.substr(slash + 1);
   }
-  const long group = std::atol(argv[1]);
   const std::set<long> old = parse_pids(argv[2]);
   const bool at_paint = anchor == "paints";
   const long amount = std::atol(argv[4]);
+  const long group = take_group(argv[1], std::chrono::seconds(std::atol(argv[5])));
+  if (group <= 0) {
+    std::fprintf(stderr, "e2e_page_kill: no program named by %s\n", argv[1]);
+    return 1;
+  }
   const auto start = Clock::now();
+  const long program_age = age_ms(group);
   const auto deadline = start + std::chrono::seconds(std::atol(argv[5]));
 
   std::optional<long> pid;
@@ -277,13 +312,32 @@ int main(int argc, char** argv) {
     const std::optional<Started> now = started(group);
     return program && now && now->at == program->at && now->state != 'Z';
   };
+  // What the last wait saw, for a failure: its looks at the screen, the
+  // first one's time and colours, how many were flat, the longest.
+  struct Looks {
+    long count = 0, first_at = -1, flat = 0, longest_ms = 0;
+    int first_colours = -1;
+    std::string text() const {
+      return std::to_string(count) + " looks from " + std::to_string(first_at) + " ms, the first with " +
+             std::to_string(first_colours) + " colours, " + std::to_string(flat) + " flat, the longest " +
+             std::to_string(longest_ms) + " ms";
+    }
+  } looks;
   // Waits until the screen was flat and then shows more than `shows` colours;
   // -1 when the program ends first, -2 at the deadline, -3 on a failure.
   const auto flat_then = [&](size_t shows) -> long {
     bool flat = false;
+    looks = {};
     for (;;) {
+      const auto before = Clock::now();
       const int n = colours(screen, shows + 1);
       if (n < 0) return -3;
+      looks.longest_ms = std::max(looks.longest_ms, since(before));
+      if (looks.count++ == 0) {
+        looks.first_at = since(start);
+        looks.first_colours = n;
+      }
+      if (n <= 2) ++looks.flat;
       if (n <= 2) flat = true;
       if (flat && n > static_cast<int>(shows)) return since(start);
       if (!program_alive()) return -1;
@@ -296,6 +350,7 @@ int main(int argc, char** argv) {
 
   if (watch) {
     const long redrawn = flat_then(200);
+    if (redrawn < 0) std::fprintf(stderr, "e2e_page_kill: not drawn again (%s)\n", looks.text().c_str());
     std::printf("%ld %ld - - - %s\n", *pid, appeared, redrawn < 0 ? "-" : std::to_string(redrawn).c_str());
     XCloseDisplay(screen.display);
     if (redrawn >= 0) return 0;
@@ -306,7 +361,10 @@ int main(int argc, char** argv) {
   if (at_paint) {
     painted = flat_then(2);
     if (painted < 0) {
-      std::fprintf(stderr, "e2e_page_kill: the page did not paint\n");
+      std::fprintf(stderr,
+                   "e2e_page_kill: the page did not paint (the program had run %ld ms at this tool's start; its "
+                   "process %ld seen at %ld ms; %s)\n",
+                   program_age, *pid, appeared, looks.text().c_str());
       return painted == -1 ? 3 : 1;
     }
   }
@@ -350,6 +408,7 @@ int main(int argc, char** argv) {
     side = !id_socket_at_start.empty() && descriptor(*pid, id_fd) == id_socket_at_start ? "before-id" : "after-id";
   }
   const long redrawn = flat_then(200);
+  if (redrawn < 0) std::fprintf(stderr, "e2e_page_kill: not drawn again (%s)\n", looks.text().c_str());
   if (!stop) {
     std::printf("%ld %ld %s %ld %.0f %s\n", *pid, appeared, ms(painted).c_str(), killed, ran, ms(redrawn).c_str());
     XCloseDisplay(screen.display);

@@ -59,9 +59,12 @@ if [ "$which" = stall ]; then
   echo "# stopped: the pid; the ms until it appeared, painted, was stopped; the ms it had run; the ms until the desktop was drawn again; the side of its id; the ms until it had ended"
   for moment in "${moments[@]}"; do
     : >"$E2E_WORK/app.log"
+    e2e_kill_tool - $moment 120 STOP
     e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+    e2e_kill_tool_go
     outcome=0
-    timing="$("$E2E_PAGE_KILL" "$APP_PID" - $moment 120 STOP 2>&1)" || outcome=$?
+    wait "$E2E_KILLER" || outcome=$?
+    timing="$(cat "$E2E_WORK/timing")"
     [ "$outcome" = 0 ] ||
       fail "$moment (stopped: $timing): the desktop was not drawn again: $(cat "$E2E_WORK/app.log")"
     read -r stopped _ _ at _ redrawn side gone <<<"$timing"
@@ -113,9 +116,9 @@ sweep 800 1500 "paints 0" "paints 200" "paints 1000"
 drawn_count=0 aborted=0
 for moment in "${moments[@]}"; do
   : >"$E2E_WORK/app.log"
-  e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
   old=- ends=1
   if [ "$which" = again ]; then
+    e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
     e2e_until 60 e2e_rendered || fail "the desktop was not drawn before the first end"
     old="$(web_process)"
     [ -n "$old" ] || fail "no web process"
@@ -123,8 +126,10 @@ for moment in "${moments[@]}"; do
   fi
   # Kills the process at the moment, then waits for the window to wait flat
   # and the desktop to be drawn again.
-  "$E2E_PAGE_KILL" "$APP_PID" "$old" $moment 90 >"$E2E_WORK/timing" 2>&1 &
-  killer=$!
+  e2e_kill_tool "$old" $moment 90
+  killer=$E2E_KILLER
+  [ "$which" = again ] || e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
+  e2e_kill_tool_go
   if [ "$old" != - ]; then
     kill -KILL "$old"
     e2e_until 20 said_times "$restarted" 1 || fail "the program did not say that the page's process ended"
