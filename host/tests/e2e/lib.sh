@@ -88,9 +88,20 @@ e2e_group_pids() {
     { read -r stat <"$p/stat"; } 2>/dev/null || continue
     rest="${stat##*) }"  # what follows the command name, which may hold blanks
     read -r state ppid pgrp _ <<<"$rest"
-    [ "$pgrp" = "$group" ] && [ "$state" != Z ] && e2e_own "${p#/proc/}" "$ppid" && printf '%s ' "${p#/proc/}"
+    [ "$pgrp" = "$group" ] && [ "$state" != Z ] || continue
+    { e2e_own "${p#/proc/}" "$ppid" || e2e_exiting "${p#/proc/}"; } && printf '%s ' "${p#/proc/}"
   done
   return 0
+}
+
+# e2e_exiting PID : the process is ending. Its memory goes first, with its
+# environment (and the case's mark in it), then its files: a web view's
+# storage process, its memory large, still holds the storage database a
+# while after its environment reads empty.
+e2e_exiting() {
+  local first=""
+  { IFS= read -r -d '' first <"/proc/$1/environ"; } 2>/dev/null
+  [ -z "$first" ] && [ -e "/proc/$1/fd" ]
 }
 
 # e2e_wait_group GROUP [TIMEOUT_S] : true once no process of the group is left.
