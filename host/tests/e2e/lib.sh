@@ -88,20 +88,33 @@ e2e_group_pids() {
     { read -r stat <"$p/stat"; } 2>/dev/null || continue
     rest="${stat##*) }"  # what follows the command name, which may hold blanks
     read -r state ppid pgrp _ <<<"$rest"
-    [ "$pgrp" = "$group" ] && [ "$state" != Z ] || continue
+    [ "$pgrp" = "$group" ] || continue
+    [ "$state" != Z ] || e2e_threads_left "${p#/proc/}" || continue
     { e2e_own "${p#/proc/}" "$ppid" || e2e_exiting "${p#/proc/}"; } && printf '%s ' "${p#/proc/}"
   done
   return 0
 }
 
-# e2e_exiting PID : the process is ending. Its memory goes first, with its
-# environment (and the case's mark in it), then its files: a web view's
-# storage process, its memory large, still holds the storage database a
-# while after its environment reads empty.
+# A process ends in steps: its memory goes first, with its environment (and
+# the case's mark in it); its first thread turns zombie while the others
+# still end; its files, and the locks on them, go with the last. The web
+# view's storage process still held the storage database a while after its
+# environment read empty, and after its first thread was a zombie.
+# e2e_exiting PID : its memory is gone, its files not yet.
 e2e_exiting() {
   local first=""
   { IFS= read -r -d '' first <"/proc/$1/environ"; } 2>/dev/null
   [ -z "$first" ] && [ -e "/proc/$1/fd" ]
+}
+# e2e_threads_left PID : a thread of the process has not ended yet.
+e2e_threads_left() {
+  local t stat
+  for t in /proc/"$1"/task/[0-9]*; do
+    { read -r stat <"$t/stat"; } 2>/dev/null || continue
+    stat="${stat##*) }"
+    [ "${stat%% *}" != Z ] && return 0
+  done
+  return 1
 }
 
 # e2e_wait_group GROUP [TIMEOUT_S] : true once no process of the group is left.
