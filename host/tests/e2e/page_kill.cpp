@@ -70,27 +70,51 @@ std::set<long> parse_pids(const std::string& list) {
   return out;
 }
 
-// The page's web process: named so, a child of the group's leader (the
-// program), alive and not an old one.
+// Whether the process is the page's web process: named so, a child of the
+// group's leader (the program), alive and not an old one.
+bool is_new_web_process(long pid, long group, const std::set<long>& old) {
+  if (pid <= 0 || old.count(pid)) return false;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const auto open = line.find('('), close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos) return false;
+  if (line.substr(open + 1, close - open - 1) != "WebKitWebProces") return false;
+  std::istringstream rest(line.substr(close + 2));
+  char state = 0;
+  long ppid = 0, pgrp = 0;
+  rest >> state >> ppid >> pgrp;
+  return pgrp == group && ppid == group && state != 'Z';
+}
+
+// The page's web process, from the lists of children the system keeps per
+// thread of the program, a few lines: a look through all of /proc reads
+// every process's stat, and on a loaded machine every early moment of a
+// stall sweep then came after the process had told the engine its id.
+// All of /proc where the system keeps no such lists.
 std::optional<long> new_web_process(long group, const std::set<long>& old) {
+  const std::string tasks = "/proc/" + std::to_string(group) + "/task";
+  if (DIR* dir = opendir(tasks.c_str())) {
+    bool listed = false;
+    std::optional<long> found;
+    while (dirent* e = readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream children(tasks + "/" + e->d_name + "/children");
+      listed = listed || children.is_open();
+      for (long pid = 0; !found && children >> pid;) {
+        if (is_new_web_process(pid, group, old)) found = pid;
+      }
+    }
+    closedir(dir);
+    if (listed) return found;
+  }
   DIR* proc = opendir("/proc");
   if (!proc) return std::nullopt;
   std::optional<long> found;
   while (dirent* e = readdir(proc)) {
     char* end = nullptr;
-    long pid = std::strtol(e->d_name, &end, 10);
-    if (pid <= 0 || *end != '\0' || old.count(pid)) continue;
-    std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const auto open = line.find('('), close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    if (line.substr(open + 1, close - open - 1) != "WebKitWebProces") continue;
-    std::istringstream rest(line.substr(close + 2));
-    char state = 0;
-    long ppid = 0, pgrp = 0;
-    rest >> state >> ppid >> pgrp;
-    if (pgrp == group && ppid == group && state != 'Z') {
+    const long pid = std::strtol(e->d_name, &end, 10);
+    if (*end == '\0' && is_new_web_process(pid, group, old)) {
       found = pid;
       break;
     }
