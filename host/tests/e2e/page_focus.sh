@@ -55,10 +55,9 @@ e2e_until 10 has_keyboard "$other" || fail "the other program did not take the k
 old="$(pgrep -g "$APP_PID" -x WebKitWebProces | head -1)"
 [ -n "$old" ] || fail "no web process"
 e2e_kill_tool "$old" appears 0 90 WATCH
-watcher=$E2E_KILLER
 e2e_kill_tool_go
 kill -KILL "$old"
-wait "$watcher" || fail "the desktop was not drawn again after the page's process ended: $(cat "$E2E_WORK/timing")"
+wait "$E2E_KILLER" || fail "the desktop was not drawn again after the page's process ended: $(cat "$E2E_WORK/timing")"
 grep -q "the page's web process crashed; loading the page again" "$E2E_WORK/app.log" ||
   fail "the program did not say that the page's process ended: $(cat "$E2E_WORK/app.log")"
 has_keyboard "$other" || fail "the page loaded again took the keyboard from the other program"

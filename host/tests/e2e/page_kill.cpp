@@ -361,8 +361,10 @@ int main(int argc, char** argv) {
         looks.first_at = since(start);
         looks.first_colours = n;
       }
-      if (n <= 2) ++looks.flat;
-      if (n <= 2) flat = true;
+      if (n <= 2) {
+        flat = true;
+        ++looks.flat;
+      }
       if (flat && n > static_cast<int>(shows)) return since(start);
       if (!program_alive()) return -1;
       if (Clock::now() > deadline) return -2;

@@ -127,7 +127,6 @@ for moment in "${moments[@]}"; do
   # Kills the process at the moment, then waits for the window to wait flat
   # and the desktop to be drawn again.
   e2e_kill_tool "$old" $moment 90
-  killer=$E2E_KILLER
   [ "$which" = again ] || e2e_start "$VANTORELL_BIN" --tesk-launch-fullscreen
   e2e_kill_tool_go
   if [ "$old" != - ]; then
@@ -135,7 +134,7 @@ for moment in "${moments[@]}"; do
     e2e_until 20 said_times "$restarted" 1 || fail "the program did not say that the page's process ended"
   fi
   outcome=0
-  wait "$killer" || outcome=$?
+  wait "$E2E_KILLER" || outcome=$?
   timing="$(cat "$E2E_WORK/timing")"
   if [ "$outcome" = 3 ]; then
     [ "${moment%% *}" != paints ] || fail "$moment (killed: $timing): the program ended after the page painted"
