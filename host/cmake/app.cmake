@@ -160,7 +160,7 @@ if(VANTORELL_XVFB)
   # Lays the page out in Chromium twice, starts the program twice and drives
   # it; a loaded machine may take minutes.
   set_tests_properties(e2e.webviews_page e2e.page_input PROPERTIES TIMEOUT 600)
-  # Four dialogs, each left open past the 15 s bound.
+  # Five dialogs, four left open past the 15 s bound.
   set_tests_properties(e2e.page_dialogs PROPERTIES TIMEOUT 600)
   # Waits up to three minutes for a message with reactions.
   set_tests_properties(e2e.chat_emoji PROPERTIES TIMEOUT 400)

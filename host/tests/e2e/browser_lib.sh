@@ -12,7 +12,8 @@ BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
 # BROWSER_ADDRESS on every later click, and at BROWSER_ASKING followed by
 # alert, confirm or print a page of BROWSER_COLOUR that asks for that dialog
 # 0.8 s after it loads and, once it has the answer, asks for
-# /answered/KIND?ANSWER. Each request's path is written to
+# /answered/KIND?ANSWER (followed by leave, one that asks before it is left,
+# and asks for /answered/leave?armed when clicked). Each request's path is written to
 # $E2E_WORK/requests as it comes; nothing may be kept in a cache, so every
 # opening of a page reaches the server.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
@@ -25,7 +26,11 @@ browser_serve_page() {
     const leaving = "<!doctype html><title>Leaving</title><style>html,body{margin:0;height:100%;background:#3355cc}</style>" +
       "<body data-first=\"about:blank\" onclick=\"top.location = this.dataset.first || location.origin; this.dataset.first = String()\">";
     const asking = "<!doctype html><title>Asking</title><style>html{background:#12ab34}</style><script>" +
-      "setTimeout(function () { var kind = location.pathname.slice(8), text = \"hello from the page\";" +
+      "var kind = location.pathname.slice(8), text = \"hello from the page\";" +
+      "if (kind === \"leave\") {" +
+      " addEventListener(\"beforeunload\", function (e) { e.preventDefault(); e.returnValue = text; });" +
+      " addEventListener(\"click\", function () { fetch(\"/answered/leave?armed\"); });" +
+      "} else setTimeout(function () {" +
       " var answer = kind === \"confirm\" ? confirm(text) : kind === \"print\" ? print() : alert(text);" +
       " fetch(\"/answered/\" + kind + \"?\" + answer); }, 800);</script>";
     const server = http.createServer((req, res) => {
@@ -139,7 +144,8 @@ browser_has_focus() {
 # a key may arrive without its modifier (Ctrl+A typing an "a"). So Ctrl+A is
 # sent until the field's whole text shows selected, the address typed over
 # it must take the selection away, and it is read back, selected again,
-# before Enter. Enter has taken effect once the page was asked for: in the
+# before Enter. Enter has taken effect once BROWSER_ENTERED, a check, holds,
+# when set; else once the page was asked for: in the
 # developer profile only after the program made a view and started its web
 # process, which on a loaded machine takes seconds, before anything is drawn.
 browser_enter_address() {
@@ -157,8 +163,12 @@ browser_enter_address() {
   done
   asked="$(browser_requests)"
   xdotool key Return
-  e2e_until 60 browser_asked_since "$asked" ||
-    fail "Enter did not open $BROWSER_ADDRESS: the loopback server got no request for it"
+  if [ -n "${BROWSER_ENTERED:-}" ]; then
+    e2e_until 60 "$BROWSER_ENTERED" || fail "Enter on $BROWSER_ADDRESS did not take effect ($BROWSER_ENTERED)"
+  else
+    e2e_until 60 browser_asked_since "$asked" ||
+      fail "Enter did not open $BROWSER_ADDRESS: the loopback server got no request for it"
+  fi
 }
 # How often the loopback server was asked for BROWSER_ADDRESS's page.
 browser_requests() { grep -cxF -- "/${BROWSER_ADDRESS#"$BROWSER_ORIGIN"/}" "$E2E_WORK/requests" 2>/dev/null || true; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A page framed in the office browser that asks for an alert, a confirm or
-# the print dialog waits on the person, not hung: the dialog stays as long as
+# A page framed in the office browser that asks for an alert, a confirm, the
+# question before it is left or the print dialog waits on the person, not hung: the dialog stays as long as
 # they leave it, past the program's 15 s bound for a page that does not
 # answer, and the desktop is not loaded again under it; once answered, the
 # page goes on with the answer. A page whose process hangs while its dialog
@@ -68,6 +68,26 @@ e2e_until 10 framed || fail "after its confirm the framed page is not over its f
 [ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the confirm reloaded the page: $(cat "$E2E_WORK/app.log")"
 ok "a confirm left open for $((bound + 5)) s keeps the desktop; OK reaches the page"
 
+# The question before leaving a page, asked once the framed page was used (a
+# click) and another address is entered: left open past the bound, then
+# taken with Enter (its default, leave).
+BROWSER_ADDRESS="${BROWSER_ASKING}leave"
+browser_enter_address
+e2e_until 20 framed || fail "the page that asks before it is left is not over its frame ($(browser_region))"
+read -r x y w h <<<"$(browser_frame_box)"
+press $((x + w / 2)) $((y + h / 2))
+e2e_until 10 answered "leave?armed" || fail "the click on the framed page did not reach it"
+BROWSER_ADDRESS="$BROWSER_ORIGIN/"
+left="$(browser_requests)"
+BROWSER_ENTERED=shaded browser_enter_address
+stays_unblamed leave shaded
+[ "$(browser_requests)" = "$left" ] || fail "the page was left before its question was answered"
+xdotool key Return
+e2e_until 20 browser_asked_since "$left" || fail "the page was not left once its question was answered"
+e2e_until 10 framed || fail "the page entered after the question is not over its frame ($(browser_region))"
+[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the question before leaving reloaded the page: $(cat "$E2E_WORK/app.log")"
+ok "the question before leaving a page, left open for $((bound + 5)) s, keeps the desktop; answered, the page is left"
+
 # The toolkit's print dialog, a window of its own: left open past the bound,
 # then cancelled with Escape.
 print_dialog() { xdotool search --onlyvisible --name '^Print$' 2>/dev/null | head -1; }
@@ -111,4 +131,28 @@ e2e_until 10 process_gone || fail "the stopped web process $page_process was lef
 e2e_until 60 e2e_rendered || fail "the desktop was not drawn again"
 e2e_running "$APP_PID" || fail "the program ended"
 ok "a page that stops while its alert shows is given up $waited ms after the alert was answered, and drawn again"
+
+# The page's process ends while the print dialog shows, inside the dialog's
+# own loop: the page is loaded again at once, as at any end of its process,
+# and the dialog, where it is left over, still closes.
+crashed="vantorell: the page's web process crashed; loading the page again"
+e2e_until 20 eval '[ -n "$(web_process)" ] && [ "$(web_process)" != "$page_process" ]' || fail "no new web process"
+page_process="$(web_process)"
+BROWSER_ADDRESS="${BROWSER_ASKING}print"
+browser_enter_address
+e2e_until 30 print_shows || fail "the print dialog never showed again"
+kill -KILL "$page_process"
+e2e_until 10 grep -qxF "$crashed" "$E2E_WORK/app.log" || fail "the end of the page's process behind the print dialog was not seen: $(cat "$E2E_WORK/app.log")"
+e2e_until 60 eval '[ -n "$(web_process)" ] && [ "$(web_process)" != "$page_process" ] && e2e_rendered' ||
+  fail "the desktop was not drawn again behind the print dialog"
+dialog="$(print_dialog)"
+if [ -n "$dialog" ]; then
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Escape
+  e2e_until 10 print_gone || fail "Escape did not close the print dialog of the ended page"
+fi
+e2e_until 10 e2e_rendered || fail "the desktop is not drawn once the print dialog closed"
+[ "$(said)" = 2 ] || fail "not the two lines: $(cat "$E2E_WORK/app.log")"
+e2e_running "$APP_PID" || fail "the program ended"
+ok "a page whose process ends while its print dialog shows is loaded again at once"
 e2e_stop
