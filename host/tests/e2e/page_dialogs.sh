@@ -47,25 +47,26 @@ stays_unblamed() {
   done
 }
 
-# The alert: left open past the bound, then closed with Enter.
-browser_enter_address
-e2e_until 30 shaded || fail "the alert's dialog never shaded the framed page (shaded colour at $(e2e_box "$E2E_WORK/shaded.rgb" "$SHADED"))"
-stays_unblamed alert shaded
-xdotool key Return
-e2e_until 20 answered "alert?undefined" || fail "the page did not go on once its alert was closed"
-e2e_until 10 framed || fail "after its alert the framed page is not over its frame ($(browser_region))"
-[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the alert reloaded the page: $(cat "$E2E_WORK/app.log")"
+# kept WHAT : the page stays as it was, in its process, with nothing said.
+kept() {
+  [ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the $1 reloaded the page: $(cat "$E2E_WORK/app.log")"
+}
+# held KIND ANSWER : the framed page asks for its KIND of dialog, which is
+# left open past the bound and then taken with Enter (its default); the page
+# goes on with ANSWER.
+held() {
+  BROWSER_ADDRESS="${BROWSER_ASKING}$1"
+  browser_enter_address
+  e2e_until 30 shaded || fail "the $1's dialog never shaded the framed page (shaded colour at $(e2e_box "$E2E_WORK/shaded.rgb" "$SHADED"))"
+  stays_unblamed "$1" shaded
+  xdotool key Return
+  e2e_until 20 answered "$1?$2" || fail "the page did not go on with $2 once its $1 was taken: $(grep answered "$E2E_WORK/requests")"
+  e2e_until 10 framed || fail "after its $1 the framed page is not over its frame ($(browser_region))"
+  kept "$1"
+}
+held alert undefined
 ok "an alert left open for $((bound + 5)) s keeps the desktop; closed, the page goes on"
-
-# The confirm: left open past the bound, then taken with Enter (its default, OK).
-BROWSER_ADDRESS="${BROWSER_ASKING}confirm"
-browser_enter_address
-e2e_until 30 shaded || fail "the confirm's dialog never shaded the framed page"
-stays_unblamed confirm shaded
-xdotool key Return
-e2e_until 20 answered "confirm?true" || fail "the page did not get OK from its confirm: $(grep answered "$E2E_WORK/requests")"
-e2e_until 10 framed || fail "after its confirm the framed page is not over its frame ($(browser_region))"
-[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the confirm reloaded the page: $(cat "$E2E_WORK/app.log")"
+held confirm true
 ok "a confirm left open for $((bound + 5)) s keeps the desktop; OK reaches the page"
 
 # The question before leaving a page, asked once the framed page was used (a
@@ -85,7 +86,7 @@ stays_unblamed leave shaded
 xdotool key Return
 e2e_until 20 browser_asked_since "$left" || fail "the page was not left once its question was answered"
 e2e_until 10 framed || fail "the page entered after the question is not over its frame ($(browser_region))"
-[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the question before leaving reloaded the page: $(cat "$E2E_WORK/app.log")"
+kept "question before leaving"
 ok "the question before leaving a page, left open for $((bound + 5)) s, keeps the desktop; answered, the page is left"
 
 # The toolkit's print dialog, a window of its own: left open past the bound,
@@ -103,7 +104,7 @@ xdotool key Escape
 e2e_until 10 print_gone || fail "Escape did not close the print dialog"
 e2e_until 20 answered "print?undefined" || fail "the page did not go on once its print dialog was cancelled"
 e2e_until 10 framed || fail "after its print dialog the framed page is not over its frame ($(browser_region))"
-[ "$(said)" = 0 ] && [ "$(web_process)" = "$page_process" ] || fail "the print dialog reloaded the page: $(cat "$E2E_WORK/app.log")"
+kept "print dialog"
 ok "a print dialog left open for $((bound + 5)) s keeps the desktop; cancelled, the page goes on"
 
 # The page's process stops while its alert shows: once the alert is
