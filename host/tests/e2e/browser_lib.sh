@@ -12,9 +12,9 @@ BROWSER_COLOUR="18 171 52"  # #12ab34, nowhere else on the desktop
 # BROWSER_ADDRESS on every later click, and at BROWSER_ASKING followed by
 # alert, confirm or print a page of BROWSER_COLOUR that asks for that dialog
 # 0.8 s after it loads and, once it has the answer, asks for
-# /answered/KIND?ANSWER (followed by leave, one that asks before it is left,
-# and asks for /answered/leave?armed when clicked). Each request's path is written to
-# $E2E_WORK/requests as it comes; nothing may be kept in a cache, so every
+# /answered/KIND?ANSWER; followed by leave, a page that asks before it is
+# left and, when clicked, asks for /answered/leave?armed. Each request's path
+# is written to $E2E_WORK/requests as it comes; nothing may be kept in a cache, so every
 # opening of a page reaches the server.
 BROWSER_LEAVING_COLOUR="51 85 204"  # #3355cc
 browser_serve_page() {
